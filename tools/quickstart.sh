@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# One entry point for a fresh machine: installs what is missing, builds, then runs the game or the tests.
+#   tools/quickstart.sh run    build and play against the local dev server
+#   tools/quickstart.sh test   build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  g++ cmake ninja-build pkg-config openssl ca-certificates
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libcurl4-openssl-dev libssl-dev zlib1g-dev libprotobuf-dev protobuf-compiler
+  libplist-dev libplist++-dev nlohmann-json3-dev libpcre2-dev libsqlite3-dev
+  libfmt-dev libspdlog-dev libcpp-httplib-dev libmpg123-dev libfontconfig-dev fontconfig
+  fonts-noto-cjk xvfb imagemagick sox lame libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These Debian packages are missing; install them as root and run this again:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local type=$1
+  cmake -S . -B "build/$type" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake --build "build/$type" -j "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build Release
+    shift
+    exec tools/play.sh build/Release "$@"
+    ;;
+  test)
+    install_missing
+    build Debug
+    ctest --test-dir build/Debug --output-on-failure -j "$(nproc)"
+    ;;
+  deps)
+    install_missing
+    ;;
+  *)
+    echo "usage: tools/quickstart.sh run|test|deps" >&2
+    exit 2
+    ;;
+esac
