@@ -1,6 +1,9 @@
 # Warnings are errors on our own code only (never on generated or outside code).
 add_library(lyricanto_warnings INTERFACE)
-target_compile_options(lyricanto_warnings INTERFACE -Wall -Wextra -Werror)
+# g++ 12 at -O3 reports -Wrestrict for plain `"text" + std::string(...)` inside libstdc++ (a known
+# false positive of that release), so it is not an error here.
+target_compile_options(lyricanto_warnings INTERFACE -Wall -Wextra -Werror
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # lyricanto_layer(NAME DIRS... [DEPS ...]): a static library of every .cpp under the given
 # folders of src/, with src/ as the include root. Sources are globbed so that adding a file

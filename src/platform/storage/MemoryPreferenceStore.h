@@ -26,6 +26,7 @@ public:
     void DeleteKey(std::string_view key) override { _values.Erase(key); }
     bool Save() override { return true; }
     bool FlushFrame() override { return true; }
+    const PreferenceMap& Values() const override { return _values; }
 
 private:
     PreferenceMap _values;

@@ -22,6 +22,8 @@ public:
     void Set(std::string_view key, PreferenceValue value);
     bool Erase(std::string_view key);
     std::size_t Size() const { return _values.size(); }
+    // Every key with its value, in key order (for reports of the stored data).
+    const std::map<std::string, PreferenceValue, std::less<>>& Entries() const { return _values; }
 
 private:
     std::map<std::string, PreferenceValue, std::less<>> _values;

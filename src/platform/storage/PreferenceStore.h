@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/PreferenceMap.h"
+
 namespace platform {
 
 class IPreferenceStore {
@@ -27,6 +29,13 @@ public:
     virtual bool Save() = 0;
     // End-of-frame flush: same as Save(), and cheap when nothing was written.
     virtual bool FlushFrame() = 0;
+
+    // Everything stored, as read back now (for --print-saved-data and dumps). A store that cannot
+    // list its values (a test double) shows none.
+    virtual const PreferenceMap& Values() const {
+        static const PreferenceMap none;
+        return none;
+    }
 };
 
 }  // namespace platform

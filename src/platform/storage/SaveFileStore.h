@@ -44,6 +44,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     // The stored JSON value, or null when the key is absent.
     const nlohmann::json* FindJson(std::string_view key) const;
+    // The whole stored object (for --print-saved-data and dumps).
+    const nlohmann::json& Root() const { return *_root; }
 
     // Each setter updates the value and rewrites the file. The result is false when the file
     // could not be written (the value is kept in memory and goes out with the next write).

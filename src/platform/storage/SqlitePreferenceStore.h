@@ -37,6 +37,7 @@ public:
     void DeleteKey(std::string_view key) override;
     bool Save() override;
     bool FlushFrame() override;
+    const PreferenceMap& Values() const override { return _values; }
 
     std::size_t PendingWrites() const { return _pending.size(); }
 
