@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& data) {
+    if (data.button != PointerButton::Left) return;
+    Press();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The UI back-end of one engine: a display (window or off-screen), the renderer drawing the
+// loaded scenes' canvases, and the input path into the event system. Create it after the Engine;
+// it plugs into the frame itself:
+//   step 1 (platform poller): the display's events → InputQueue → EventSystem (and Input);
+//   step 7 (render hook): with a window, draw and present every frame (present waits for the
+//   display's refresh); headless, nothing is drawn until a screenshot asks for a frame.
+//
+// Automation and tests drive it with the same path a player's input takes (see UiAutomation.h).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine {
+
+struct UiSystemOptions {
+    bool headless = true;
+    int width = 540;  // window points, or off-screen pixels
+    int height = 960;
+    std::string title = "Lyricanto";
+    bool vsync = true;
+    TextSettings text;  // the font (a setting may name a file)
+};
+
+class UiSystem {
+public:
+    static platform::Result<std::unique_ptr<UiSystem>> Create(Engine& engine, const UiSystemOptions& options);
+    // Takes a display made elsewhere (another platform's back-end, or a test's).
+    static platform::Result<std::unique_ptr<UiSystem>> Create(Engine& engine,
+                                                              std::unique_ptr<Display> display,
+                                                              const TextSettings& text = {});
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem* Current();
+
+    Engine& GetEngine() { return _engine; }
+    Display& GetDisplay() { return *_display; }
+    UiRenderer& Renderer() { return *_renderer; }
+    EventSystem& Events() { return *_events; }
+    // Synthesised input goes here; it is routed in step 1 of the next frame (or by RouteInput).
+    InputQueue& Queue() { return _queue; }
+
+    // Routes what is queued now (step 1 does this every frame).
+    void RouteInput();
+    // Draws a frame of the current state now (without presenting).
+    void RenderNow();
+    // Draws the current state and writes it as a PNG.
+    platform::Result<bool> Screenshot(const std::string& path);
+
+    // Window events besides input: the default closes the app on a window close.
+    std::function<void(const DisplayEvents&)> onDisplayEvents;
+
+private:
+    UiSystem(Engine& engine, std::unique_ptr<Display> display, std::unique_ptr<UiRenderer> renderer);
+    void Poll();
+    void RenderHook();
+
+    Engine& _engine;
+    std::unique_ptr<Display> _display;
+    std::unique_ptr<UiRenderer> _renderer;
+    std::unique_ptr<EventSystem> _events;
+    InputQueue _queue;
+    std::vector<InputEvent> _routing;
+    Engine::HookId _pollHook = 0;
+    Engine::HookId _renderHook = 0;
+    UiSystem* _previousCurrent = nullptr;
+};
+
+}  // namespace engine
