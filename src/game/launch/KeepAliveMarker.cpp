@@ -1,0 +1,7 @@
+#include "game/launch/KeepAliveMarker.h"
+
+#include "engine/core/Engine.h"
+
+void KeepAliveMarker::Awake() {
+    GetEngine().Scenes().DontDestroyOnLoad(&GetGameObject());
+}
