@@ -1,0 +1,35 @@
+#include "engine/automation/WidgetState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::automation {
+
+bool ReadLabelText(const GameObject& object, std::string& text) {
+    const Text* label = object.GetComponent<Text>();
+    if (!label) label = object.GetComponentInChildren<Text>(false);
+    if (!label) return false;
+    text = label->GetText();
+    return true;
+}
+
+void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
+    if (const Text* label = object.GetComponent<Text>()) node["text"] = label->GetText();
+    if (const Button* button = object.GetComponent<Button>()) node["interactable"] = button->Interactable();
+    if (const Slider* slider = object.GetComponent<Slider>()) {
+        node["value"] = slider->Value();
+        node["maxValue"] = slider->maxValue;
+    }
+    if (const Toggle* toggle = object.GetComponent<Toggle>()) node["isOn"] = toggle->IsOn();
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) node["alpha"] = group->alpha;
+    if (const InputField* field = object.GetComponent<InputField>()) node["inputText"] = field->GetText();
+}
+
+}  // namespace engine::automation

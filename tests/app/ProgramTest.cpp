@@ -1,0 +1,92 @@
+// Runs the real program as a player or a script would, and checks exit status and output.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+ProcessResult RunGame(const std::string& arguments) {
+    const std::string command = std::string(LYRICANTO_EXE) + " " + arguments + " 2>&1";
+    ProcessResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = fs::temp_directory_path() /
+                  ("lyricanto-program-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    std::string Common() const {
+        return "--headless --fast --data-dir " + (_folder / "data").string() + " --assets " +
+               std::string(LYRICANTO_SOURCE_DIR) + "/assets";
+    }
+    fs::path WriteScript(const std::string& text) const {
+        const fs::path file = _folder / "script.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    fs::path _folder;
+};
+
+TEST_F(ProgramTest, RunsSixHundredHeadlessFrames) {
+    const ProcessResult run = RunGame(Common() + " --frames 600");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(ProgramTest, AFailingScriptLineExitsOneAndNamesTheLine) {
+    const fs::path script = WriteScript("frames 2\nlog checking\nexpect-text NoSuchRoot/Label 你好\nframes 1\n");
+    const ProcessResult run = RunGame(Common() + " --script " + script.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("line 3: expect-text NoSuchRoot/Label 你好: no object at NoSuchRoot/Label"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramTest, APassingScriptExitsZero) {
+    const fs::path script = WriteScript("frames 3\nwait 0.5\nclock set 2020-08-14T23:59:59\nclock advance 2\n"
+                                        "expect-active NoSuchRoot false\napp pause\napp resume\n");
+    const ProcessResult run = RunGame(Common() + " --script " + script.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(ProgramTest, BadCommandLinesExitTwo) {
+    for (const std::string args : {"--bogus", "--frames", "--script /nonexistent/file.txt", "--tz Nowhere/Land"}) {
+        const ProcessResult run = RunGame(Common() + " " + args);
+        EXPECT_EQ(run.status, 2) << args << ": " << run.output;
+    }
+}
+
+TEST_F(ProgramTest, PrintsStoredDataAsJson) {
+    const ProcessResult run = RunGame(Common() + " --print-saved-data");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\"preferences\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"saveFile\""), std::string::npos) << run.output;
+}
+
+}  // namespace

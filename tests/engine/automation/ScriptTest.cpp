@@ -1,0 +1,69 @@
+#include "engine/automation/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::automation::CommandKind;
+using engine::automation::ParseScript;
+
+TEST(Script, ParsesEveryCommand) {
+    auto script = ParseScript(
+        "# a comment\n"
+        "frames 3\n"
+        "wait 1.5\n"
+        "wait-until Canvas/Title \"猜 歌\" 4\n"
+        "wait-until Canvas/Title 开始\n"
+        "tap Canvas/Start   # trailing comment\n"
+        "tap-text 开始 游戏\n"
+        "type Canvas/Name  张 三 \n"
+        "key back\n"
+        "app pause\napp resume\napp quit\n"
+        "clock set 2020-08-14T23:59:50\n"
+        "clock advance 20\n"
+        "expect-text Canvas/Gold \"1 0\"\n"
+        "expect-active Canvas/Panel false\n"
+        "screenshot out.png\n"
+        "dump tree.json\n"
+        "log hello world\n");
+    ASSERT_EQ(script.error, "");
+    const auto& c = script.commands;
+    ASSERT_EQ(c.size(), 18u);
+    EXPECT_EQ(c[0].kind, CommandKind::Frames);
+    EXPECT_EQ(c[0].number, 3);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[2].text, "猜 歌");
+    EXPECT_EQ(c[2].number, 4);
+    EXPECT_EQ(c[3].number, 10);  // the default limit
+    EXPECT_EQ(c[4].path, "Canvas/Start");
+    EXPECT_EQ(c[5].text, "开始 游戏");
+    EXPECT_EQ(c[6].path, "Canvas/Name");
+    EXPECT_EQ(c[6].text, "张 三");
+    EXPECT_EQ(c[7].kind, CommandKind::KeyBack);
+    EXPECT_EQ(c[10].kind, CommandKind::AppQuit);
+    EXPECT_EQ(c[11].path, "2020-08-14T23:59:50");
+    EXPECT_EQ(c[12].number, 20);
+    EXPECT_EQ(c[13].text, "1 0");
+    EXPECT_FALSE(c[14].flag);
+    EXPECT_EQ(c[17].text, "hello world");
+}
+
+TEST(Script, NamesTheLineOfAMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"frames 2\njump 3\n", "line 2: jump 3: unknown command jump"},
+        {"frames two\n", "line 1: frames two: not a number of seconds"},
+        {"frames 1.5\n", "whole number"},
+        {"wait -1\n", "not a number of seconds"},
+        {"key home\n", "the only key is back"},
+        {"expect-active A maybe\n", "true or false"},
+        {"tap\n", "usage: tap PATH"},
+        {"log \"open\n", "unclosed quote"},
+        {"clock rewind 3\n", "set or advance"},
+    };
+    for (const auto& [text, expected] : cases) {
+        auto script = ParseScript(text);
+        EXPECT_NE(script.error.find(expected), std::string::npos) << text << " gave: " << script.error;
+    }
+}
+
+}  // namespace
