@@ -20,9 +20,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourceLocator.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/launch/GameSetup.h"
 #include "platform/DesktopServices.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
@@ -155,6 +157,12 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     engine::Resources resources(assetsRoot);
     engine::Resources::SetCurrent(&resources);
+    // The packed tables are built from data/ into the build tree, beside the packaged assets.
+    if (auto built = engine::ResourceLocator::FindBuiltResourcesDir(ExecutableFolder())) {
+        resources.Locator().AddResourcesDir(*built);
+    }
+    game::RegisterGameComponents(engine::ComponentRegistry::Default());
+    game::InstallGameHooks();
 
     engine::UiSystemOptions uiOptions;
     uiOptions.headless = o.headless;

@@ -1,0 +1,47 @@
+#include "devserver/ConfigDocument.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace devserver {
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ConfigDocument::Answer ConfigDocument::Serve() const {
+    Answer answer;
+    auto text = ReadFile(_file);
+    if (!text) {
+        answer.status = 500;
+        answer.body = "configuration document unreadable";
+        answer.contentType = "text/plain; charset=utf-8";
+        return answer;
+    }
+    if (_cipher) {
+        answer.body = _cipher->Encrypt(*text);
+        answer.contentType = "text/plain; charset=utf-8";
+    } else {
+        answer.body = std::move(*text);
+        answer.contentType = "application/json; charset=utf-8";
+    }
+    return answer;
+}
+
+std::string ConfigDocument::Check(const std::filesystem::path& file) {
+    auto text = ReadFile(file);
+    if (!text) return "cannot read " + file.string();
+    if (!nlohmann::json::parse(*text, nullptr, false).is_object())
+        return file.string() + " is not a JSON object";
+    return {};
+}
+
+}  // namespace devserver
