@@ -25,7 +25,6 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) :
     _scheduler = std::make_unique<Scheduler>(_time);
     _tweens = std::make_unique<TweenManager>(_time);
     _scenes = std::make_unique<SceneManager>(*this);
-    _previousCurrent = currentEngine;
     currentEngine = this;
 }
 

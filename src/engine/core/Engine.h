@@ -158,7 +158,6 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _shutDown = false;
-    Engine* _previousCurrent = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 // frame, even with a zero delay. Timers due in the same frame fire in the order they were made.
 //
 // Main-thread queue: RunNextFrame / RunAfter may be called from any thread; the callback runs on
-// the main thread at step 5 of the next frame (or after the delay, in real time).
+// the main thread at step 5. Posted from the main thread during frame N, it runs in frame N + 1;
+// posted from another thread, in the first or second frame after the post. RunAfter's delay, in
+// real time, counts from that step.
 //
 // An exception escaping a callback is caught and logged; the other callbacks still run.
 #include <cstdint>

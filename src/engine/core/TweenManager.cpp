@@ -96,7 +96,7 @@ void TweenManager::Update() {
         }
         Step(*core, core->unscaled ? _time.UnscaledDeltaTime() : _time.DeltaTime());
     }
-    std::erase_if(_running, [this](const Entry& e) {
+    std::erase_if(_running, [](const Entry& e) {
         const Core* core = Live(e);
         return core == nullptr || core->nested;
     });

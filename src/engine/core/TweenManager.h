@@ -21,7 +21,7 @@ namespace detail {
 template <class V>
 V LerpTweenValue(const V& start, const V& change, float t) {
     if constexpr (std::is_integral_v<V>) {
-        // Counters land on whole numbers; ties to even, like the tween libraries the game knows.
+        // Counters land on whole numbers, ties to even (banker's rounding), as counting labels expect.
         return static_cast<V>(std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * t));
     } else {
         return start + change * t;
