@@ -84,6 +84,7 @@ private:
                         }
                     } else {
                         ((void)args, ...);
+                        (void)passEventValue;  // only events with one value can pass it on
                     }
                     invoke(*component, fixed);
                 });
