@@ -4,6 +4,9 @@
 
 class AdConfig {
 public:
+    // Kinds of interstitial placement, each unlocked from its own player level.
+    enum class IntType : std::int32_t { Type1 = 0, Type2 = 1, Type3 = 2 };
+
     std::int32_t ControlStep1Lv = 90;
     std::int32_t ControlStep1Value = 60;
     std::int32_t ControlStep2Lv = 95;

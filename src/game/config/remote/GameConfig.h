@@ -5,7 +5,7 @@
 class GameConfig {
 public:
     std::int32_t levelStartFloat = 25;
-    std::int32_t taskTimeDt = 60000;  // milliseconds: the song-task cool-down
+    std::int32_t taskTimeDt = 60000;   // milliseconds: the song-task cool-down
     std::int32_t MaxSpinTimeDt = 120;  // the lucky-wheel wait
 
     // The section of the configuration in force; a configuration without one gets one with the

@@ -15,8 +15,8 @@ public:
     double ControlStep3Value = 0.25;
     std::int32_t ControlStep4Lv = 99;
     double ControlStep4Value = 0.25;
-    bool ActiveNotice = true;       // the scrolling cash-out notice runs
-    double RedPackMinValue = 100;   // yuan; amounts shown in that notice
+    bool ActiveNotice = true;      // the scrolling cash-out notice runs
+    double RedPackMinValue = 100;  // yuan; amounts shown in that notice
     double RedPackMaxValue = 150;
 
     // The section of the configuration in force; a configuration without one gets one with the

@@ -9,6 +9,7 @@
 // References into the configuration (Instance(), the sections' inst()) stay valid until the next
 // Init() or SetInstance(); read values when needed rather than keeping references. Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     // A key name of the configuration; nothing is stored under it.
     static constexpr std::string_view KEY_REMOTE_CONFIG = "KEY_REMOTE_CONFIG";
 
-    bool isInited = false;                    // a document was decoded
+    bool isInited = false;                     // a document was decoded
     float APP_RESUME_TIME_AD = 2147483648.0f;  // seconds away before an interstitial on return
     std::string blockAB;                       // empty: reward-server features on
     std::int32_t intAdTimeDt = 120;            // seconds between interstitials
@@ -54,4 +55,8 @@ public:
     // no meaning here are skipped; a member of the wrong type fails the decode). isInited is
     // left as the document gives it.
     static platform::Result<NumberConfig> Decode(std::string_view json);
+
+    // How a document that does not decode reaches the crash-reporting service; the boot wires
+    // it to the analytics dispatcher. Unset, the error log line is the only report.
+    static inline std::function<void(const std::string& failure)> RecordException;
 };
