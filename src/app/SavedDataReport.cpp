@@ -9,6 +9,35 @@
 #include "platform/storage/SaveFileStore.h"
 
 namespace app {
+namespace {
+
+constexpr const char* HIDDEN = "(hidden)";
+
+// The account token is a credential: a report of the stored data shows that one is there, never
+// its value. Records are stored as JSON (objects, or texts holding JSON), so look inside both.
+void HideSecrets(nlohmann::json& value) {
+    if (value.is_object()) {
+        for (auto& [member, inner] : value.items()) {
+            if (member == "token" && inner.is_string() && !inner.get_ref<const std::string&>().empty()) {
+                inner = HIDDEN;
+            } else {
+                HideSecrets(inner);
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& inner : value) HideSecrets(inner);
+    }
+}
+
+std::string HideSecretsInText(const std::string& text) {
+    if (text.find("\"token\"") == std::string::npos) return text;
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return text;
+    HideSecrets(parsed);
+    return parsed.dump();
+}
+
+}  // namespace
 
 std::string SavedDataReport(const platform::IPreferenceStore& preferences, const platform::SaveFileStore& saveFile) {
     nlohmann::json entries = nlohmann::json::array();
@@ -23,15 +52,20 @@ std::string SavedDataReport(const platform::IPreferenceStore& preferences, const
                     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
                     entry["type"] = "float";
                     entry["value"] = std::stod(std::string(text, end));
-                } else {
-                    entry["type"] = std::is_same_v<V, std::int32_t> ? "int" : "string";
+                } else if constexpr (std::is_same_v<V, std::int32_t>) {
+                    entry["type"] = "int";
                     entry["value"] = v;
+                } else {
+                    entry["type"] = "string";
+                    entry["value"] = HideSecretsInText(v);
                 }
             },
             value);
         entries.push_back(std::move(entry));
     }
-    const nlohmann::json document = {{"preferences", std::move(entries)}, {"saveFile", saveFile.Root()}};
+    nlohmann::json saved = saveFile.Root();
+    HideSecrets(saved);
+    const nlohmann::json document = {{"preferences", std::move(entries)}, {"saveFile", std::move(saved)}};
     return document.dump(2);
 }
 

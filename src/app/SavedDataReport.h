@@ -2,6 +2,8 @@
 // Everything the game has stored, as one JSON document (for --print-saved-data and dumps):
 //   {"preferences": [{"key": …, "type": "int"|"float"|"string", "value": …}, …],
 //    "saveFile": { …the save file's object… }}
+// Account tokens inside stored records show as "(hidden)": the report is for people and scripts,
+// and a credential has no business on a terminal or in a dump file.
 #include <string>
 
 namespace platform {
