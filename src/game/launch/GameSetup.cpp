@@ -1,7 +1,14 @@
 #include "game/launch/GameSetup.h"
 
+#include "game/ads/AdComponents.h"
+#include "game/ads/AdTool.h"
+#include "game/ads/desktop/AdPluginSetup.h"
 #include "game/config/ConfigComponents.h"
 #include "game/config/LocalCfgManager.h"
+#include "game/config/TGameData.h"
+#include "game/launch/LaunchComponents.h"
+#include "game/quiz/QuizPlayComponents.h"
+#include "game/quiz/SoundAndEnergyComponents.h"
 #include "game/ui/LocalizationComponents.h"
 
 namespace game {
@@ -9,11 +16,19 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterConfigComponents(registry);
     UI::RegisterLocalizationComponents(registry);
+    RegisterQuizPlayComponents(registry);
+    RegisterLaunchComponents(registry);
+    RegisterSoundAndEnergyComponents(registry);
+    RegisterAdComponents(registry);
 }
 
 void InstallGameHooks() {
     // The key configuration falls back to the packaged "keyConfig" text.
     LocalCfgManager::InstallKeyConfigProvider();
+    // The ad plug-in stand-in the settings ask for ("instant", "overlay" or "nofill").
+    InstallAdPluginFromSettings();
+    // Finishing the tutorial unlocks ads.
+    TGameData::UnlockAd = [] { AdTool::inst().UnlockAd(); };
 }
 
 }  // namespace game
