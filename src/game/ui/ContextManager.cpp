@@ -48,7 +48,10 @@ void ContextManager::Push(ContextPtr next, bool isCallPause) {
     if (!next) return;
     const ContextPtr top = PeekOrNull();
     SendPageEvent("Page_Show", next->ViewType);
-    if (top && typeid(*top) == typeid(*next)) {
+    // A context of exactly the same class as the shown one enters that one again.
+    const BaseContext* shown = top.get();
+    const BaseContext* pushed = next.get();
+    if (shown && typeid(*shown) == typeid(*pushed)) {
         EnterTopAgain(top);
         return;
     }
