@@ -20,6 +20,9 @@
 //   a Task         at once; its result (or exception) comes back to the awaiter
 //   a Completion   step 4 of the first frame after outside code completed it (Completion.h)
 // An awaitable's object must outlive the suspension: temporaries in the co_await expression do.
+// But g++ 12 destroys the captures of a temporary awaitable's lambda twice (a compiler fault seen
+// under valgrind): when the lambda captures anything with a destructor (a shared_ptr, a string),
+// name the awaitable first: `auto ready = Until([p] {...}); co_await ready;`.
 // A lambda coroutine keeps its captures in the lambda object, not in the coroutine frame: keep the
 // lambda alive while the coroutine runs, or prefer member functions and by-value parameters
 // (parameters are copied into the frame).

@@ -193,7 +193,9 @@ void UIManager::PreloadObject(const UIType& type, std::function<void()> complete
 engine::Task UIManager::PreLoadObject(const UIType& type) {
     auto done = std::make_shared<bool>(false);
     PreloadObject(type, [done] { *done = true; });
-    co_await engine::Until([done] { return *done; });
+    // A named awaitable: g++ 12 destroys the captures of a temporary one in co_await twice.
+    auto loaded = engine::Until([done] { return *done; });
+    co_await loaded;
 }
 
 void UIManager::SetUICameraClearFlags(engine::CameraClearFlags flags) {

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "game/ads/AdTool.h"
+#include "game/config/PrefsInfo.h"
+#include "game/config/PrefsRecordCodec.h"
+#include "game/config/TGameData.h"
+#include "game/config/remote/NumberConfig.h"
+#include "game/launch/GlobalGameManager.h"
+#include "game/launch/LaunchView.h"
+#include "game/launch/Message.h"
+#include "game/launch/MsgItemUpdate.h"
+#include "game/launch/MsgSubType.h"
+#include "game/launch/MsgType.h"
+#include "game/launch/SceneMgr.h"
+#include "game/launch/support/LaunchWorld.h"
+#include "game/server/BlockManager.h"
+#include "game/support/LogCapture.h"
+#include "game/ui/ContextManager.h"
+#include "game/ui/DialogContext.h"
+#include "game/ui/TipContext.h"
+
+namespace {
+
+// A screen of the battle family, as the battle screens would push it.
+class BattleScreenContext : public UI::BaseContext {
+public:
+    BattleScreenContext() : UI::BaseContext(UI::UIType::BattleMainView) {}
+};
+
+class GlobalGameManagerTest : public LaunchWorld {
+protected:
+    struct Shown {
+        WaitReward reward;
+        Action<> close;
+    };
+
+    GlobalGameManagerTest() {
+        RegisterScene("Quiz", [](engine::Scene&) {});
+        LoadScene("Quiz");
+        manager_ = GlobalGameManager::Instance();
+        Message::AddListener(MsgType::GAME_PLAY_STATE, onPlayState_);
+        Frames(2);  // started, and its first resume delivered
+    }
+    ~GlobalGameManagerTest() override {
+        GlobalGameManager::ShowRewardPopup = nullptr;
+        GlobalGameManager::IsBattleContext = nullptr;
+    }
+
+    void InstallRewardScreens() {
+        GlobalGameManager::ShowRewardPopup = [this](const WaitReward& reward, Action<> close) {
+            shown_.push_back({reward, close});
+        };
+    }
+    void PressBack() {
+        engine::Input::NoteBack();
+        Frames(1);
+    }
+    UI::ContextManager& Stack() { return UI::ContextManager::Instance(); }
+    int Dialogs() {
+        int n = 0;
+        for (const auto& context : Stack().Contexts())
+            n += dynamic_cast<UI::DialogContext*>(context.get()) ? 1 : 0;
+        return n;
+    }
+
+    GlobalGameManager* manager_ = nullptr;
+    std::vector<Shown> shown_;
+    std::vector<MsgSubType> playStates_;
+    MessageListener onPlayState_{
+        [this](const std::any& p) { playStates_.push_back(std::any_cast<MsgSubType>(p)); }};
+};
+
+// ---- reward queue ------------------------------------------------------------------------------
+
+TEST_F(GlobalGameManagerTest, RewardsWonTogetherArePoppedUpOneAfterAnother) {
+    InstallRewardScreens();
+    Message::Send(MsgType::ON_GET_RED, std::any(2.5f));
+    Message::Send(MsgType::ON_GET_RED, std::any(0.3f));
+    ASSERT_EQ(shown_.size(), 1u) << "the first opens at once";
+    EXPECT_EQ(shown_[0].reward.itemType, ItemType::RedPack);
+    EXPECT_FLOAT_EQ(shown_[0].reward.addValue, 2.5f);
+    EXPECT_EQ(manager_->WaitingRewardCount(), 1);
+
+    shown_[0].close();
+    ASSERT_EQ(shown_.size(), 2u) << "the second when the first closes";
+    EXPECT_FLOAT_EQ(shown_[1].reward.addValue, 0.3f);
+    shown_[1].close();
+    EXPECT_FALSE(manager_->IsRewardOpen());
+    EXPECT_EQ(manager_->WaitingRewardCount(), 0);
+}
+
+TEST_F(GlobalGameManagerTest, OnlyItemGainsMarkedForAPopUpThatCarrySomethingAreQueued) {
+    InstallRewardScreens();
+    MsgItemUpdate::Send(50, 10, ItemType::Coin, false);
+    MsgItemUpdate::Send(0, 10, ItemType::Coin, true);
+    MsgItemUpdate::Send(std::vector<ItemChange>{}, true);
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_EQ(manager_->WaitingRewardCount(), 0);
+
+    MsgItemUpdate::Send(std::vector<ItemChange>{{ItemType::Coin, 100.0f, 5.0f}, {ItemType::VIT, 5.0f, 1.0f}},
+                        true);
+    MsgItemUpdate::Send(20, 3, ItemType::VIT, true);
+    ASSERT_EQ(shown_.size(), 1u);
+    ASSERT_EQ(shown_[0].reward.items.size(), 2u);
+    EXPECT_EQ(shown_[0].reward.items[1].itemType, ItemType::VIT);
+    shown_[0].close();
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_[1].reward.itemType, ItemType::VIT);
+    EXPECT_FLOAT_EQ(shown_[1].reward.addValue, 20.0f);
+    EXPECT_TRUE(shown_[1].reward.items.empty());
+}
+
+TEST_F(GlobalGameManagerTest, RewardsWaitForTheRewardScreens) {
+    Message::Send(MsgType::ON_GET_RED, std::any(1.0f));
+    EXPECT_EQ(manager_->WaitingRewardCount(), 1);
+    EXPECT_FALSE(manager_->IsRewardOpen());
+    InstallRewardScreens();
+    manager_->CheckReward();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_FLOAT_EQ(shown_[0].reward.addValue, 1.0f);
+}
+
+// ---- back key ----------------------------------------------------------------------------------
+
+TEST_F(GlobalGameManagerTest, BackOnTheQuizAsksBeforeQuittingAndAsksOnlyOnce) {
+    PressBack();
+    ASSERT_EQ(Dialogs(), 1);
+    auto dialog = std::dynamic_pointer_cast<UI::DialogContext>(Stack().PeekOrNull<UI::TipContext>());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(&dialog->ViewType, &UI::UIType::ExitAffirmView);
+    EXPECT_EQ(dialog->title, "退出游戏");
+    EXPECT_EQ(dialog->content, "确定退出游戏吗？");
+    EXPECT_EQ(dialog->okText, "退出游戏");
+    EXPECT_EQ(dialog->centerText, "继续游戏");
+    EXPECT_FALSE(dialog->isShowAD);
+    EXPECT_FALSE(dialog->onCenter) << "continuing only closes the dialog";
+
+    PressBack();
+    EXPECT_EQ(Dialogs(), 1) << "the dialog shown is entered again";
+    EXPECT_FALSE(Engine().QuitRequested());
+    dialog->onOk();
+    EXPECT_TRUE(Engine().QuitRequested());
+}
+
+TEST_F(GlobalGameManagerTest, BackClosesABattleScreenOrBattleResultEvenUnderATip) {
+    GlobalGameManager::IsBattleContext = [](const UI::BaseContext& context) {
+        return dynamic_cast<const BattleScreenContext*>(&context) != nullptr;
+    };
+    Stack().Push(std::make_shared<BattleScreenContext>());
+    Stack().Push(std::make_shared<UI::TipContext>("提示", 2.0f));
+    PressBack();
+    EXPECT_FALSE(Stack().IsContentUI<BattleScreenContext>());
+    EXPECT_TRUE(Stack().IsContentUI<UI::TipContext>()) << "the tip is skipped, not closed";
+    EXPECT_FALSE(Stack().IsContentUI<UI::DialogContext>()) << "no exit dialog";
+
+    for (const UI::UIType* result : {&UI::UIType::BattleWinView, &UI::UIType::BattleFailedView}) {
+        Stack().Push(std::make_shared<UI::DialogContext>(*result));
+        ASSERT_TRUE(Stack().GetUIType(*result));
+        PressBack();
+        EXPECT_FALSE(Stack().GetUIType(*result));
+        EXPECT_FALSE(Stack().GetUIType(UI::UIType::ExitAffirmView));
+    }
+}
+
+// ---- background and foreground -----------------------------------------------------------------
+
+TEST_F(GlobalGameManagerTest, ItsFirstResumeAndEveryLaterOneWithoutLoginFetchTheConfiguration) {
+    EXPECT_EQ(playStates_, std::vector<MsgSubType>{MsgSubType::GAME_RESUME});
+    EXPECT_EQ(RequestsContaining("android_config.json"), 1);
+    Frames(2);  // that request fails
+    Engine().SetApplicationPaused(true);
+    Engine().SetApplicationPaused(false);
+    EXPECT_EQ(playStates_, (std::vector<MsgSubType>{MsgSubType::GAME_RESUME, MsgSubType::GAME_PAUSE,
+                                                    MsgSubType::GAME_RESUME}));
+    EXPECT_EQ(RequestsContaining("android_config.json"), 2);
+
+    // With a configuration in force the login starts instead.
+    NumberConfig config;
+    config.isInited = true;
+    NumberConfig::SetInstance(config);
+    BlockManager::inst().Init(true);
+    Frames(5);  // the logins the failed fetches started have failed too
+    http_.ClearRequests();
+    Engine().SetApplicationPaused(true);
+    Engine().SetApplicationPaused(false);
+    Frames(1);
+    EXPECT_EQ(RequestsContaining("android_config.json"), 0);
+    EXPECT_EQ(RequestsContaining("/api/app/"), 1) << "the login";
+}
+
+TEST_F(GlobalGameManagerTest, GoingToTheBackgroundOrQuittingSavesThePlayerRecord) {
+    TGameData::SetBestScore(41);  // not saved by itself
+    auto saved = [this] { return PrefsRecordCodec<PrefsInfo>::Read(*saveFile_, TGameData::RecordKey()); };
+    ASSERT_FALSE(saved() && saved()->bestScore == 41);
+    Engine().SetApplicationPaused(true);
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(saved()->bestScore, 41);
+    Engine().SetApplicationPaused(false);
+
+    TGameData::SetBestScore(42);
+    Engine().Shutdown();
+    EXPECT_EQ(saved()->bestScore, 42);
+}
+
+TEST_F(GlobalGameManagerTest, AnInterstitialFollowsALongAbsenceButNotOurOwnVideo) {
+    NumberConfig config;
+    config.APP_RESUME_TIME_AD = 300.0f;
+    NumberConfig::SetInstance(config);
+    struct Case {
+        const char* what;
+        bool ourVideo;
+        double secondsAway;
+        bool requested, shown;
+    };
+    const Case cases[] = {
+        {"ten minutes away", false, 600.0, true, true},
+        {"a minute away", false, 60.0, true, false},
+        {"our rewarded video, ten minutes", true, 600.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        AdTool::inst().SetIsShowing(c.ourVideo);
+        Engine().SetApplicationPaused(true);
+        AdTool::inst().SetIsShowing(false);
+        Clock().Advance(c.secondsAway);
+        Engine().SetApplicationPaused(false);
+        auto logged = [&log](const std::string& line) {
+            return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
+        };
+        EXPECT_EQ(logged("AdTool tag:RequestIntDefault , source:AppResume."), c.requested);
+        EXPECT_EQ(logged("AdTool tag:ShowIntAd , source:AppResume."), c.shown);
+        EXPECT_EQ(manager_->IsStandardPause(), !c.ourVideo);
+    }
+}
+
+// ---- score and game flow -----------------------------------------------------------------------
+
+TEST_F(GlobalGameManagerTest, TheFrameworkFlowOperationsReportAndMoveOn) {
+    TGameData::SetBestScore(3);
+    GlobalGameManager::SetCurScore(2);
+    EXPECT_FALSE(GlobalGameManager::newScoreRecord);
+    GlobalGameManager::SetCurScore(5);
+    EXPECT_TRUE(GlobalGameManager::newScoreRecord);
+    EXPECT_EQ(TGameData::BestScore(), 5);
+
+    std::vector<MsgType> posts;
+    MessageListener record{[&posts](const std::any&) { posts.push_back(MsgType::GAME_REVIVAL); }};
+    MessageListener restart{[&posts](const std::any&) { posts.push_back(MsgType::GAME_RESTART); }};
+    Message::AddListener(MsgType::GAME_REVIVAL, record);
+    Message::AddListener(MsgType::GAME_RESTART, restart);
+
+    manager_->GameOver("Level");
+    EXPECT_EQ(GlobalGameManager::state, GameRunState::LOSE);
+    manager_->ResurrectionGame();
+    EXPECT_EQ(GlobalGameManager::state, GameRunState::PLAYING);
+    manager_->RestartGame("Pause");
+    manager_->ToHome("Pause");
+    EXPECT_EQ(posts, (std::vector<MsgType>{MsgType::GAME_REVIVAL, MsgType::GAME_RESTART}));
+    EXPECT_EQ(playStates_.back(), MsgSubType::GAME_STOP);
+    EXPECT_EQ(analytics_.Named("GameFinish").at(0).Param("source"), "Level");
+    EXPECT_EQ(analytics_.Named("GameResurrection").size(), 1u);
+    EXPECT_EQ(analytics_.Named("GameRestart").at(0).Param("source"), "Pause");
+    Message::RemoveListener(MsgType::GAME_REVIVAL, record);
+    Message::RemoveListener(MsgType::GAME_RESTART, restart);
+}
+
+TEST_F(GlobalGameManagerTest, StartGameCoversTheLoadWithTheOverlayAndLaunchToHomeDropsTheLaunchView) {
+    RegisterScene("GameScene", [](engine::Scene&) {});
+    RegisterLaunchScenes();
+    manager_->StartGame("Home");
+    EXPECT_EQ(analytics_.Named("GameStart").at(0).Param("source"), "Home");
+    EXPECT_TRUE(Stack().GetUIType(UI::UIType::SceneLoadingView)) << "the overlay is up during the load";
+    EXPECT_TRUE(RunUntil([] { return SceneMgr::CurrentSceneName() == "GameScene"; }, 0.5));
+    Frames(1);
+    EXPECT_FALSE(Stack().GetUIType(UI::UIType::SceneLoadingView));
+
+    engine::GameObject::Create("Launch")->AddComponent<LaunchView>();
+    ASSERT_TRUE(LaunchView::view());
+    bool called = false;
+    manager_->LaunchToHome([&called] { called = true; });
+    EXPECT_TRUE(RunUntil([&called] { return called; }, 0.5));
+    EXPECT_EQ(SceneMgr::CurrentSceneName(), "SampleScene");
+    EXPECT_EQ(LaunchView::view(), nullptr);
+}
+
+}  // namespace
