@@ -100,7 +100,7 @@ TEST(GameConfigCodec, RejectsDamagedFiles) {
     const std::vector<std::uint8_t> good = WireBytes().Message(6, Init(1, 0, 100)).Zlib();
     std::vector<std::uint8_t> truncated(good.begin(), good.end() - 3);  // the checksum cut off
     std::vector<std::uint8_t> badChecksum = good;
-    badChecksum.back() ^= 0xFF;
+    badChecksum.at(badChecksum.size() - 1) ^= 0xFF;
     std::vector<std::uint8_t> badHeader = good;
     badHeader[0] = 0x12;
     const std::string notZlib = "plain bytes, no zlib header";
