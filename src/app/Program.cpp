@@ -26,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/launch/GameSetup.h"
 #include "platform/DesktopServices.h"
+#include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SaveFileStore.h"
@@ -201,7 +202,11 @@ int RunProgram(const std::vector<std::string>& args) {
         engine.RunFrame();
         ++framesRun;
         if (o.frames && framesRun >= *o.frames) engine.RequestQuit();
-        if (o.headless && !o.fast) pacer.WaitFor(o.fixedStep);
+        // Fast-forwarding never outruns the network: while a request is out, frames keep real
+        // time, so a scripted run sees answers after the game time a player would wait for them.
+        const platform::IHttpClient* http = services.GetServices().http;
+        const bool waitingOnNetwork = o.fast && http && http->PendingCount() > 0;
+        if (o.headless && (!o.fast || waitingOnNetwork)) pacer.WaitFor(o.fixedStep);
         if (!o.headless) pacer.WaitFor(1.0 / (engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60));
     };
 

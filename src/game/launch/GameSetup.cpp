@@ -9,7 +9,9 @@
 #include "game/launch/LaunchComponents.h"
 #include "game/quiz/QuizPlayComponents.h"
 #include "game/quiz/SoundAndEnergyComponents.h"
+#include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
+#include "game/ui/ViewComponents.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLaunchComponents(registry);
     RegisterSoundAndEnergyComponents(registry);
     RegisterAdComponents(registry);
+    UI::RegisterViewComponents(registry);
 }
 
 void InstallGameHooks() {
@@ -29,6 +32,10 @@ void InstallGameHooks() {
     InstallAdPluginFromSettings();
     // Finishing the tutorial unlocks ads.
     TGameData::UnlockAd = [] { AdTool::inst().UnlockAd(); };
+    // The player record's notices appear as tips.
+    TGameData::PushTip = [](const std::string& content, float seconds) {
+        UI::ContextManager::PushTip(content, seconds);
+    };
 }
 
 }  // namespace game

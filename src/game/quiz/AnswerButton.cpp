@@ -1,0 +1,30 @@
+#include "game/quiz/AnswerButton.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/quiz/GameManager.h"
+
+void AnswerButton::Awake() {
+    if (!button) button = GetComponent<engine::Button>();
+    if (!label) label = GetComponentInChildren<engine::Text>(true);
+    if (engine::Button* own = button.Get()) {
+        engine::Ref<AnswerButton> self(this);
+        _listener = own->onClick.AddListener([self] {
+            if (self) self->OnClick();
+        });
+    }
+}
+
+void AnswerButton::OnDestroy() {
+    if (engine::Button* own = button.Get(); own && _listener) own->onClick.RemoveListener(_listener);
+    _listener = 0;
+}
+
+void AnswerButton::OnClick() {
+    GameManager* quiz = GameManager::Instance();
+    if (!quiz || !label) return;
+    // The label is read before anything else happens: it is the player's answer.
+    const std::string answer = label->GetText();
+    quiz->DeleteButtonOnClick(button.Get());
+    quiz->SelectMusicBottonOnClick(answer);
+}

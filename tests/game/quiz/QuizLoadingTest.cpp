@@ -1,0 +1,185 @@
+// The quiz scene's start: the loading panel, the two song lists with their failures, the first
+// clip, and clips that are missing or late.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/config/GameData.h"
+#include "game/quiz/GameManager.h"
+#include "game/quiz/MenuManager.h"
+#include "game/quiz/support/QuizWorld.h"
+
+namespace {
+
+constexpr const char* LOADING = "QuizCanvas/LoadingPanel";
+constexpr const char* LOADING_TEXT = "QuizCanvas/LoadingPanel/Message";
+
+class QuizLoadingTest : public QuizWorld {};
+
+TEST_F(QuizLoadingTest, TheFirstQuestionShowsOnceTheListsAndItsClipHaveArrived) {
+    ServeCatalogue();
+    ASSERT_TRUE(StartQuiz());
+    RunSeconds(0.5);  // the panel's fade-out
+    EXPECT_EQ(Alpha(LOADING), 0.0f);
+    const std::vector<std::string> shown = Answers();
+    const std::string right = LastServedClip();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), right), 1) << right;
+    EXPECT_EQ(Quiz().rightMusicName, right);
+    EXPECT_EQ(ClipRequests().size(), 1u);
+    EXPECT_EQ(ListRequests("musicname.csv"), 1);
+    EXPECT_EQ(ListRequests("top50.csv"), 1);
+    EXPECT_EQ(analytics_.Named("APP_LOAD_FINISH").size(), 1u);
+}
+
+TEST_F(QuizLoadingTest, FailedListsKeepTheLoadingPanelAndAreAskedForAgainWithAGrowingPause) {
+    // Both lists fail for the first three rounds.
+    for (int round = 0; round < 3; ++round) {
+        http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
+                        platform::HttpResponse{503, "", {}});
+        http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
+                        platform::HttpResponse{503, "", {}});
+    }
+    ServeCatalogue();
+    LoadQuizScene();
+    ASSERT_TRUE(RunUntil([this] { return ListRequests("top50.csv") == 1; }));
+    RunSeconds(0.1);
+    EXPECT_EQ(Label(LOADING_TEXT), "歌曲列表加载失败，1秒后重试");
+    EXPECT_EQ(Alpha(LOADING), 1.0f);
+
+    std::vector<double> retries;
+    int seen = 1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (ListRequests("musicname.csv") > seen) {
+                retries.push_back(Now());
+                seen = ListRequests("musicname.csv");
+            }
+            return GameManager::Instance()->IsReady();
+        },
+        30.0));
+    ASSERT_EQ(retries.size(), 3u);
+    // 1, 2 and 4 seconds after the failed rounds (a round itself takes a few frames).
+    EXPECT_NEAR(retries[1] - retries[0], 2.0, 0.2);
+    EXPECT_NEAR(retries[2] - retries[1], 4.0, 0.2);
+    EXPECT_EQ(ListRequests("musicname.csv"), 4);
+    EXPECT_FALSE(Answers()[0].empty());
+}
+
+TEST_F(QuizLoadingTest, ListsTooThinForAQuestionAreAskedForAgainAndBuildNothing) {
+    // Three accepted names (and a Latin one) cannot fill a question.
+    http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
+                    platform::HttpResponse{200, "晴天,稻香,夜曲,Summer", {}});
+    http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
+                    platform::HttpResponse{200, "晴天,稻香,夜曲,Summer", {}});
+    ServeCatalogue();
+    LoadQuizScene();
+    ASSERT_TRUE(RunUntil([this] { return ListRequests("top50.csv") == 1; }));
+    RunSeconds(0.5);
+    EXPECT_TRUE(ClipRequests().empty());
+    EXPECT_EQ(Label(LOADING_TEXT), "歌曲列表加载失败，1秒后重试");
+    ASSERT_TRUE(RunUntil([this] { return GameManager::Instance()->IsReady(); }, 5.0));
+    EXPECT_EQ(ListRequests("top50.csv"), 2);
+}
+
+TEST_F(QuizLoadingTest, TheFullListTakesOverFromTheFiftiethQuestion) {
+    const std::vector<std::string> top{"晴天", "稻香", "夜曲", "彩虹"};
+    const std::vector<std::string> full{"青花瓷", "七里香", "简单爱", "兰亭序", "菊花台"};
+    ServeLists(ListOf(full), ListOf(top));
+    ServeAllClips();
+    GameData::Instance().SetMusicNumber(50);
+    ASSERT_TRUE(StartQuiz());
+    for (const std::string& title : Answers())
+        EXPECT_NE(std::find(full.begin(), full.end(), title), full.end()) << title;
+}
+
+TEST_F(QuizLoadingTest, AFullListTooThinWhenItTakesOverBringsTheLoadingPanelBackUntilItIsBetter) {
+    // The Top-50 list (five titles) serves the first questions; the full list, active from the
+    // fiftieth question on, has only three names until its third answer.
+    const std::string thin = "晴天,稻香,夜曲";
+    for (int i = 0; i < 2; ++i)
+        http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
+                        platform::HttpResponse{200, thin, {}});
+    ServeLists(ListOf(Titles()), ListOf({Titles().begin(), Titles().begin() + 5}));
+    ServeAllClips();
+    GameData::Instance().SetMusicNumber(49);
+    ASSERT_TRUE(StartQuiz());
+    ASSERT_TRUE(Tap(AnswerNotShowing(Quiz().rightMusicName)));
+    RunSeconds(4.2);
+    ASSERT_TRUE(Tap("QuizCanvas/WrongPanel/Buttons/NextButton"));
+    RunSeconds(0.5);
+    // The fiftieth question's tap refills both pools from the thin list: no question can be built.
+    ASSERT_TRUE(Tap(AnswerNotShowing(Quiz().rightMusicName)));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Quiz().IsRecovering());
+    EXPECT_EQ(Alpha(LOADING), 1.0f);
+    EXPECT_EQ(Label(LOADING_TEXT), "歌曲列表加载失败，1秒后重试");
+    const size_t clipsBefore = ClipRequests().size();
+    ASSERT_TRUE(RunUntil([this] { return !Quiz().IsRecovering(); }, 10.0));
+    EXPECT_EQ(ListRequests("musicname.csv"), 3);  // the start, a second thin answer, a good one
+    ASSERT_TRUE(RunUntil([this] { return Quiz().clip != nullptr; }));
+    EXPECT_EQ(ClipRequests().size(), clipsBefore + 1);
+    RunSeconds(4.0);
+    ASSERT_TRUE(Tap("QuizCanvas/WrongPanel/Buttons/NextButton"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Alpha(LOADING), 0.0f);
+    EXPECT_EQ(Data().MusicNumber(), 51);
+    EXPECT_EQ(Quiz().OpenResult(), GameManager::Result::None);
+}
+
+TEST_F(QuizLoadingTest, AFirstClipThatNeverComesStartsTheQuizSilentAfterFourSeconds) {
+    ServeLists(ListOf(Titles()), ListOf(Titles()));
+    ServeAllClips(1000000);  // never, as far as this test goes
+    LoadQuizScene();
+    ASSERT_TRUE(RunUntil([this] { return ClipRequests().size() == 1; }));
+    const double asked = Now();
+    ASSERT_TRUE(RunUntil([this] { return GameManager::Instance()->IsReady(); }, 10.0));
+    EXPECT_NEAR(Now() - asked, 4.0, 0.1);
+    EXPECT_EQ(Quiz().rightMusicName, ClipRequests()[0]);
+    EXPECT_EQ(Quiz().clip, nullptr);
+}
+
+TEST_F(QuizLoadingTest, AFirstClipArrivingAfterTwoAndAHalfSecondsClosesTheLoadingAtTheNextCheck) {
+    ServeLists(ListOf(Titles()), ListOf(Titles()));
+    ServeAllClips(150);  // 2.5 s of frames
+    LoadQuizScene();
+    ASSERT_TRUE(RunUntil([this] { return ClipRequests().size() == 1; }));
+    const double asked = Now();
+    ASSERT_TRUE(RunUntil([this] { return GameManager::Instance()->IsReady(); }, 10.0));
+    EXPECT_NEAR(Now() - asked, 3.0, 0.1);
+    EXPECT_NE(Quiz().clip, nullptr);
+}
+
+TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedWithoutAWord) {
+    // Every title but one is missing from the store, so the first song drawn is likely missing;
+    // whatever is drawn, each missing title is asked for exactly three times in a row.
+    const std::string present = Titles().back();
+    for (const std::string& title : Titles()) {
+        if (title != present) MissingClip(title);
+    }
+    ServeCatalogue();
+    ASSERT_TRUE(StartQuiz(60.0));
+    const std::vector<std::string> asked = ClipRequests();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), present);
+    for (size_t i = 0; i + 1 < asked.size(); i += 3) {
+        ASSERT_LT(i + 2, asked.size());
+        EXPECT_EQ(asked[i + 1], asked[i]);
+        EXPECT_EQ(asked[i + 2], asked[i]);
+    }
+    EXPECT_EQ(Quiz().rightMusicName, present);
+    EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "");
+}
+
+TEST_F(QuizLoadingTest, TheEmptyNameBecomesAQuestionAndIsReplacedWhenItsClipFails) {
+    // "" passes the name filter; "https://songs.test/.mp3" is not a song.
+    http_.AddRepeatingAnswer(platform::HttpMethod::Get, ClipUrl(""), platform::HttpResponse{404, "", {}});
+    const std::string list = "晴天,,稻香,夜曲,彩虹";
+    ServeLists(list, list);
+    ServeAllClips();
+    ASSERT_TRUE(StartQuiz(30.0));
+    EXPECT_NE(Quiz().rightMusicName, "");
+    const std::vector<std::string> asked = ClipRequests();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), ""), asked.front().empty() ? 3 : 0);
+}
+
+}  // namespace
