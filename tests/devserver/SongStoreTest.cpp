@@ -17,7 +17,7 @@ TEST(SongStoreTest, PercentDecodingIsExactAndStrict) {
         std::optional<std::string> decoded;
     };
     const Case cases[] = {
-        {"%E6%99%B4%E5%A4%A9.mp3", "晴天.mp3"},
+        {"%E9%9D%92%E7%93%A6%E5%90%AC%E9%9B%A8.mp3", "青瓦听雨.mp3"},
         {"%e6%99%b4", "晴"},
         {"a%20b", "a b"},
         {"a+b", "a+b"},

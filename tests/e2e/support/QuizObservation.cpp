@@ -7,7 +7,7 @@
 namespace quiz_observation {
 
 std::vector<ClipRequest> ClipRequests(const std::string& log) {
-    // "2026-03-02T10:00:01.234 SONGS account=- 200 晴天.mp3", with "(slow 6000 ms) " before the
+    // "2026-03-02T10:00:01.234 SONGS account=- 200 青瓦听雨.mp3", with "(slow 6000 ms) " before the
     // status when a fault held the answer back.
     std::vector<ClipRequest> requests;
     std::istringstream lines(log);

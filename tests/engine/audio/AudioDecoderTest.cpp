@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeFiles,
 TEST(DecodeMp3, DownloadedBytesGiveTheClipLength) {
     const auto bytes = testing_media::ReadBytes(testing_media::MakeTone("download.mp3", 1.5, 44100, 2));
     ASSERT_FALSE(bytes.empty());
-    auto clip = DecodeMp3(bytes, "星河夜曲");
+    auto clip = DecodeMp3(bytes, "星河夜航");
     ASSERT_TRUE(clip) << clip.ErrorMessage();
     EXPECT_NEAR(clip.Value()->Length(), 1.5f, 0.03f);
-    EXPECT_EQ(clip.Value()->Name(), "星河夜曲");
+    EXPECT_EQ(clip.Value()->Name(), "星河夜航");
 }
 
 TEST(DecodeMp3, GarbageGivesAnErrorResult) {

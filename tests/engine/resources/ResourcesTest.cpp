@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ResourcesTest, LoadsEveryKindOfAssetByPathAndSharesIt) {
-    assets.Resource("Data/MusicTaskData.csv", "id,name\n1,星河夜曲\n");
+    assets.Resource("Data/MusicTaskData.csv", "id,name\n1,星河夜航\n");
     assets.CopyResource("Sound/right.mp3", testing_media::MakeTone("right.mp3", 0.5));
     assets.Resource("View/Cell.json", R"({"name": "Cell"})");
     assets.Resource("Anim/Button.controller",
@@ -50,7 +50,7 @@ TEST_F(ResourcesTest, LoadsEveryKindOfAssetByPathAndSharesIt) {
 
     auto table = resources.Load<TextAsset>("Data/MusicTaskData");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Text(), "id,name\n1,星河夜曲\n");
+    EXPECT_EQ(table->Text(), "id,name\n1,星河夜航\n");
     EXPECT_EQ(table->Name(), "MusicTaskData");
     EXPECT_EQ(resources.Load<TextAsset>("Data/MusicTaskData"), table);  // cached
 

@@ -68,9 +68,9 @@ TEST_F(QuizLoadingTest, FailedListsKeepTheLoadingPanelAndAreAskedForAgainWithAGr
 TEST_F(QuizLoadingTest, ListsTooThinForAQuestionAreAskedForAgainAndBuildNothing) {
     // Three accepted names (and a Latin one) cannot fill a question.
     http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
-                    platform::HttpResponse{200, "晴天,稻香,夜曲,Summer", {}});
+                    platform::HttpResponse{200, "青瓦听雨,北岸灯火,山茶花信,Summer", {}});
     http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
-                    platform::HttpResponse{200, "晴天,稻香,夜曲,Summer", {}});
+                    platform::HttpResponse{200, "青瓦听雨,北岸灯火,山茶花信,Summer", {}});
     ServeCatalogue();
     LoadQuizScene();
     ASSERT_TRUE(RunUntil([this] { return ListRequests("top50.csv") == 1; }));
@@ -82,8 +82,8 @@ TEST_F(QuizLoadingTest, ListsTooThinForAQuestionAreAskedForAgainAndBuildNothing)
 }
 
 TEST_F(QuizLoadingTest, TheFullListTakesOverFromTheFiftiethQuestion) {
-    const std::vector<std::string> top{"晴天", "稻香", "夜曲", "彩虹"};
-    const std::vector<std::string> full{"青花瓷", "七里香", "简单爱", "兰亭序", "菊花台"};
+    const std::vector<std::string> top{"青瓦听雨", "北岸灯火", "山茶花信", "小城慢车"};
+    const std::vector<std::string> full{"海盐与薄荷", "星河渡口", "纸鸢与晚风", "云端的邮差", "银杏落满街"};
     ServeLists(ListOf(full), ListOf(top));
     ServeAllClips();
     GameData::Instance().SetMusicNumber(50);
@@ -95,7 +95,7 @@ TEST_F(QuizLoadingTest, TheFullListTakesOverFromTheFiftiethQuestion) {
 TEST_F(QuizLoadingTest, AFullListTooThinWhenItTakesOverBringsTheLoadingPanelBackUntilItIsBetter) {
     // The Top-50 list (five titles) serves the first questions; the full list, active from the
     // fiftieth question on, has only three names until its third answer.
-    const std::string thin = "晴天,稻香,夜曲";
+    const std::string thin = "青瓦听雨,北岸灯火,山茶花信";
     for (int i = 0; i < 2; ++i)
         http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
                         platform::HttpResponse{200, thin, {}});
@@ -173,7 +173,7 @@ TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedWithoutAWord) {
 TEST_F(QuizLoadingTest, TheEmptyNameBecomesAQuestionAndIsReplacedWhenItsClipFails) {
     // "" passes the name filter; "https://songs.test/.mp3" is not a song.
     http_.AddRepeatingAnswer(platform::HttpMethod::Get, ClipUrl(""), platform::HttpResponse{404, "", {}});
-    const std::string list = "晴天,,稻香,夜曲,彩虹";
+    const std::string list = "青瓦听雨,,北岸灯火,山茶花信,小城慢车";
     ServeLists(list, list);
     ServeAllClips();
     ASSERT_TRUE(StartQuiz(30.0));

@@ -18,10 +18,10 @@ TEST(MusicNameFilterTest, AcceptsOnlyIdeographsOfTheRange) {
         const char* name;
         bool accepted;
     } cases[] = {
-        {"晴天", true},      {"", true},        {"\u4e00\u9fa5", true},  // both ends of the range
-        {"晴天\n", false},                                               // a list body ending in a line break
-        {"晴天\r", false},   {"晴 天", false},  {"Summer Rain", false},
-        {"晴天1", false},    {"晴天，", false}, {"\u9fa6", false},  // just past the range
+        {"青瓦听雨", true},      {"", true},        {"\u4e00\u9fa5", true},  // both ends of the range
+        {"青瓦听雨\n", false},                                               // a list body ending in a line break
+        {"青瓦听雨\r", false},   {"晴 天", false},  {"Summer Rain", false},
+        {"青瓦听雨1", false},    {"青瓦听雨，", false}, {"\u9fa6", false},  // just past the range
         {"\u4dff", false},                                          // just before it
         {"\xe6\x99", false},                                        // cut-off UTF-8
     };
@@ -30,17 +30,17 @@ TEST(MusicNameFilterTest, AcceptsOnlyIdeographsOfTheRange) {
 }
 
 TEST(MusicNameListTest, SplitsOnEveryCommaAndKeepsEntriesAsTheyStand) {
-    EXPECT_EQ(MusicNameList::Split("晴天,,稻香, 夜曲\n"),
-              (std::vector<std::string>{"晴天", "", "稻香", " 夜曲\n"}));
+    EXPECT_EQ(MusicNameList::Split("青瓦听雨,,北岸灯火, 山茶花信\n"),
+              (std::vector<std::string>{"青瓦听雨", "", "北岸灯火", " 山茶花信\n"}));
     EXPECT_EQ(MusicNameList::Split(""), (std::vector<std::string>{""}));
-    EXPECT_EQ(MusicNameList::Accepted({"晴天", "", "稻香", " 夜曲\n", "晴天"}),
-              (std::vector<std::string>{"晴天", "", "稻香", "晴天"}));
+    EXPECT_EQ(MusicNameList::Accepted({"青瓦听雨", "", "北岸灯火", " 山茶花信\n", "青瓦听雨"}),
+              (std::vector<std::string>{"青瓦听雨", "", "北岸灯火", "青瓦听雨"}));
 }
 
 TEST(MusicNameListTest, AQuestionNeedsFourDifferentAcceptedNames) {
-    EXPECT_FALSE(MusicNameList::CanFillQuestions({"晴天", "稻香", "夜曲", "Summer Rain", "晴天", "稻香"}));
-    EXPECT_TRUE(MusicNameList::CanFillQuestions({"晴天", "稻香", "夜曲", "彩虹"}));
-    EXPECT_TRUE(MusicNameList::CanFillQuestions({"晴天", "稻香", "夜曲", ""}));  // the empty name passes
+    EXPECT_FALSE(MusicNameList::CanFillQuestions({"青瓦听雨", "北岸灯火", "山茶花信", "Summer Rain", "青瓦听雨", "北岸灯火"}));
+    EXPECT_TRUE(MusicNameList::CanFillQuestions({"青瓦听雨", "北岸灯火", "山茶花信", "小城慢车"}));
+    EXPECT_TRUE(MusicNameList::CanFillQuestions({"青瓦听雨", "北岸灯火", "山茶花信", ""}));  // the empty name passes
 }
 
 TEST(MusicNameListTest, TheTop50ListServesTheFirstFortyNineQuestions) {
@@ -54,8 +54,8 @@ TEST(MusicNameListTest, TheTop50ListServesTheFirstFortyNineQuestions) {
 class QuestionDrawTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::InitState(20240607); }
-    const std::vector<std::string> list_{"晴天",   "稻香",   "夜曲", "青花瓷",
-                                         "七里香", "Summer", "彩虹", "简单爱"};
+    const std::vector<std::string> list_{"青瓦听雨",   "北岸灯火",   "山茶花信", "海盐与薄荷",
+                                         "星河渡口", "Summer", "小城慢车", "纸鸢与晚风"};
 };
 
 TEST_F(QuestionDrawTest, APoolIsRefilledOnlyOnceItHoldsThreeNamesOrFewer) {
@@ -106,8 +106,8 @@ TEST_F(QuestionDrawTest, TheShuffleSwapsEachSlotWithAnyOfTheFour) {
 }
 
 TEST_F(QuestionDrawTest, AListThatCannotGiveThreeOtherTitlesBuildsNoQuestionInsteadOfSpinning) {
-    // With 晴天 as the right title only one other name is left to offer.
-    const std::vector<std::string> thin{"晴天", "晴天", "晴天", "晴天", "稻香"};
+    // With 青瓦听雨 as the right title only one other name is left to offer.
+    const std::vector<std::string> thin{"青瓦听雨", "青瓦听雨", "青瓦听雨", "青瓦听雨", "北岸灯火"};
     int refused = 0;
     for (int i = 0; i < 20; ++i) {
         std::vector<std::string> right;
@@ -118,8 +118,8 @@ TEST_F(QuestionDrawTest, AListThatCannotGiveThreeOtherTitlesBuildsNoQuestionInst
             ++refused;
             continue;
         }
-        EXPECT_EQ(*title, "稻香");
-        EXPECT_EQ(std::count(slots.begin(), slots.end(), "稻香"), 1);
+        EXPECT_EQ(*title, "北岸灯火");
+        EXPECT_EQ(std::count(slots.begin(), slots.end(), "北岸灯火"), 1);
     }
     EXPECT_GT(refused, 0);
 }

@@ -131,7 +131,7 @@ TEST_F(CurlHttpClientTest, GetWithHeadersAndLargeBinaryBody) {
 
 TEST_F(CurlHttpClientTest, ChinesePathSegmentArrivesDecoded) {
     CurlHttpClient client(certificates->caFile.string());
-    const std::string song = "星河夜曲 / 林?#%.mp3";
+    const std::string song = "星河夜航 / 林?#%.mp3";
     HttpResponse response = Fetch(
         client, HttpRequest::Get(server->Url("/songs/" + platform::PercentEncodePathSegment(song)), 5000));
     ASSERT_TRUE(response.Succeeded()) << response.error;

@@ -118,7 +118,7 @@ TEST_F(ScriptedHttpClientTest, CancelInsideACallbackStopsAnAnswerDueInTheSamePol
 TEST(PercentEncodePathSegment, KeepsOnlyUnreservedCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"abcXYZ019-._~", "abcXYZ019-._~"}, {"a b", "a%20b"}, {"a/b?c#d%e&f+g", "a%2Fb%3Fc%23d%25e%26f%2Bg"},
-        {"星河夜曲", "%E6%98%9F%E6%B2%B3%E5%A4%9C%E6%9B%B2"},     {"..", ".."},     {"", ""},
+        {"星河夜航", "%E6%98%9F%E6%B2%B3%E5%A4%9C%E8%88%AA"},     {"..", ".."},     {"", ""},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(platform::PercentEncodePathSegment(in), out) << in;

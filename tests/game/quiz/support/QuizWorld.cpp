@@ -60,8 +60,8 @@ void QuizAdPlugin::ShowRewardVideo(const std::string& key) {
 }
 
 const std::vector<std::string>& QuizWorld::Titles() {
-    static const std::vector<std::string> titles{"晴天", "稻香",     "夜曲",   "青花瓷", "七里香",
-                                                 "彩虹", "告白气球", "简单爱", "兰亭序", "菊花台"};
+    static const std::vector<std::string> titles{"青瓦听雨", "北岸灯火",     "山茶花信",   "海盐与薄荷", "星河渡口",
+                                                 "小城慢车", "告白气球", "纸鸢与晚风", "云端的邮差", "银杏落满街"};
     return titles;
 }
 
