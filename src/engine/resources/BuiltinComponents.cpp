@@ -109,10 +109,10 @@ void GraphicFields(ComponentTypeBuilder<T>& type) {
     type.Field("color", &T::color).Field("raycastTarget", &T::raycastTarget);
 }
 
-template <class T>
-void LayoutGroupFields(ComponentTypeBuilder<T>& type) {
-    type.Field("padding", &T::padding)
-        .Field("childAlignment", &T::childAlignment,
+// Text alignment and a layout's child alignment name the same nine anchors.
+template <class T, class C>
+ComponentTypeBuilder<T>& AnchorField(ComponentTypeBuilder<T>& type, const char* name, TextAnchor C::*member) {
+    return type.Field(name, member,
                {{"UpperLeft", TextAnchor::UpperLeft},
                 {"UpperCenter", TextAnchor::UpperCenter},
                 {"UpperRight", TextAnchor::UpperRight},
@@ -122,6 +122,12 @@ void LayoutGroupFields(ComponentTypeBuilder<T>& type) {
                 {"LowerLeft", TextAnchor::LowerLeft},
                 {"LowerCenter", TextAnchor::LowerCenter},
                 {"LowerRight", TextAnchor::LowerRight}});
+}
+
+template <class T>
+void LayoutGroupFields(ComponentTypeBuilder<T>& type) {
+    type.Field("padding", &T::padding);
+    AnchorField(type, "childAlignment", &T::childAlignment);
 }
 
 void RegisterRendering(ComponentRegistry& registry) {
@@ -189,17 +195,8 @@ void RegisterGraphics(ComponentRegistry& registry) {
                {{"Normal", FontStyle::Normal},
                 {"Bold", FontStyle::Bold},
                 {"Italic", FontStyle::Italic},
-                {"BoldAndItalic", FontStyle::BoldAndItalic}})
-        .Field("alignment", &Text::alignment,
-               {{"UpperLeft", TextAnchor::UpperLeft},
-                {"UpperCenter", TextAnchor::UpperCenter},
-                {"UpperRight", TextAnchor::UpperRight},
-                {"MiddleLeft", TextAnchor::MiddleLeft},
-                {"MiddleCenter", TextAnchor::MiddleCenter},
-                {"MiddleRight", TextAnchor::MiddleRight},
-                {"LowerLeft", TextAnchor::LowerLeft},
-                {"LowerCenter", TextAnchor::LowerCenter},
-                {"LowerRight", TextAnchor::LowerRight}})
+                {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    AnchorField(text, "alignment", &Text::alignment)
         .Field("horizontalOverflow", &Text::horizontalOverflow,
                {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})
         .Field("verticalOverflow", &Text::verticalOverflow,

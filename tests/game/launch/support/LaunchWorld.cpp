@@ -12,6 +12,7 @@
 #include "game/launch/GameSetup.h"
 #include "game/launch/Message.h"
 #include "game/launch/SingletonRegistry.h"
+#include "game/support/GameResources.h"
 #include "game/server/UserSetting.h"
 #include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
@@ -79,12 +80,7 @@ LaunchWorld::LaunchWorld() : saveFile_(platform::SaveFileStore::InMemory()) {
     services_.eventAnalytics = &analytics_;
     scope_ = std::make_unique<platform::ScopedServices>(services_);
 
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(LYRICANTO_SOURCE_DIR) / "assets");
-    resources_->Locator().AddResourcesDir(std::filesystem::path(LYRICANTO_BINARY_DIR) / "built-assets" /
-                                          "Resources");
-    engine::Resources::SetCurrent(resources_.get());
-    game::RegisterGameComponents(engine::ComponentRegistry::Default());
-    game::InstallGameHooks();
+    resources_ = testing_support::MakeGameResources();
     // After the hooks, which install the plug-in stand-in of the settings.
     MopubWrapper::SetWrapperFactory([] { return std::make_unique<TestAdPlugin>(); });
 

@@ -19,6 +19,7 @@
 #include "game/launch/GameSetup.h"
 #include "game/launch/Message.h"
 #include "game/launch/SingletonRegistry.h"
+#include "game/support/GameResources.h"
 #include "game/quiz/DealPowerManager.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
@@ -84,12 +85,7 @@ QuizWorld::QuizWorld() : saveFile_(platform::SaveFileStore::InMemory()) {
     services_.eventAnalytics = &analytics_;
     scope_ = std::make_unique<platform::ScopedServices>(services_);
 
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(LYRICANTO_SOURCE_DIR) / "assets");
-    resources_->Locator().AddResourcesDir(std::filesystem::path(LYRICANTO_BINARY_DIR) / "built-assets" /
-                                          "Resources");
-    engine::Resources::SetCurrent(resources_.get());
-    game::RegisterGameComponents(engine::ComponentRegistry::Default());
-    game::InstallGameHooks();
+    resources_ = testing_support::MakeGameResources();
     MopubWrapper::SetWrapperFactory([] { return std::make_unique<QuizAdPlugin>(); });
 
     engine::UiSystemOptions options;
