@@ -1,25 +1,13 @@
 #include "devserver/ConfigDocument.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "devserver/FileText.h"
 
 namespace devserver {
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 ConfigDocument::Answer ConfigDocument::Serve() const {
     Answer answer;
-    auto text = ReadFile(_file);
+    auto text = ReadFileText(_file);
     if (!text) {
         answer.status = 500;
         answer.body = "configuration document unreadable";
@@ -37,7 +25,7 @@ ConfigDocument::Answer ConfigDocument::Serve() const {
 }
 
 std::string ConfigDocument::Check(const std::filesystem::path& file) {
-    auto text = ReadFile(file);
+    auto text = ReadFileText(file);
     if (!text) return "cannot read " + file.string();
     if (!nlohmann::json::parse(*text, nullptr, false).is_object())
         return file.string() + " is not a JSON object";

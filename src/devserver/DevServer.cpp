@@ -2,12 +2,11 @@
 
 #include <httplib.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include "devserver/Database.h"
+#include "devserver/FileText.h"
 #include "devserver/RequestLog.h"
 #include "devserver/RewardApi.h"
 #include "devserver/StateSchema.h"
@@ -29,14 +28,6 @@ std::optional<std::string_view> ApiPath(std::string_view target) {
     if (start == 0 || start == std::string_view::npos) return std::nullopt;
     if (path.substr(start, ROOT.size()) != ROOT) return std::nullopt;
     return path.substr(start + ROOT.size());
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -198,7 +189,7 @@ void DevServer::ServeSongs(const httplib::Request& request, httplib::Response& r
     }
     const auto answer = _songs.Find(request.target);
     std::optional<std::string> content;
-    if (answer.status == 200) content = ReadFile(answer.file);
+    if (answer.status == 200) content = ReadFileText(answer.file);
     if (content) {
         response.status = 200;
         response.set_content(std::move(*content), answer.contentType.c_str());

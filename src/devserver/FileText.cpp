@@ -1,0 +1,16 @@
+#include "devserver/FileText.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace devserver {
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace devserver
