@@ -287,18 +287,23 @@ void GameManager::SelectMusicBottonOnClick(const std::string& text) {
     SetSelectMusicButtonText();
 }
 
-void GameManager::SelectMusicRightOnClick(bool playerAdvertisement) {
-    AdTool::inst().RequestDefault(SOURCE_WIN);
+bool GameManager::CloseResult(Result expected) {
     // A result counts once: a second button of the same panel (a video paying out after the
     // plain "next" was pressed) finds it closed.
-    if (_result != Result::Right) return;
-    MenuManager* menu = MenuManager::Instance();
+    if (_result != expected) return false;
     if (!clip) {
-        if (menu) menu->ShowTips(Shown(TIP_MUSIC_NOT_LOADED));
-        return;
+        if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(Shown(TIP_MUSIC_NOT_LOADED));
+        return false;
     }
     if (MusicManager* sounds = MusicManager::Instance()) sounds->SetVolume();
     _result = Result::None;
+    return true;
+}
+
+void GameManager::SelectMusicRightOnClick(bool playerAdvertisement) {
+    AdTool::inst().RequestDefault(SOURCE_WIN);
+    if (!CloseResult(Result::Right)) return;
+    MenuManager* menu = MenuManager::Instance();
 
     GameData& data = GameData::Instance();
     data.SetRightMusicNumber(data.RightMusicNumber() + 1);
@@ -328,14 +333,8 @@ void GameManager::SelectMusicRightOnClick(bool playerAdvertisement) {
 
 void GameManager::SelectMusicWroneOnClick(bool playerAdvertisement) {
     AdTool::inst().RequestDefault(SOURCE_FAIL);
-    if (_result != Result::Wrong) return;
+    if (!CloseResult(Result::Wrong)) return;
     MenuManager* menu = MenuManager::Instance();
-    if (!clip) {
-        if (menu) menu->ShowTips(Shown(TIP_MUSIC_NOT_LOADED));
-        return;
-    }
-    if (MusicManager* sounds = MusicManager::Instance()) sounds->SetVolume();
-    _result = Result::None;
 
     GameData& data = GameData::Instance();
     if (!playerAdvertisement || data.twoWrongMusic) {

@@ -165,6 +165,9 @@ private:
     void TweenLoadingSlider(float value);
     void FadeSong(float volume, bool pauseAtEnd);
     void PlayResultSound(const char* path);
+    // Closes the open result panel of that kind for its button: false (nothing counted) when it is
+    // not the one open, or when the next clip is not there yet (a tip says so).
+    bool CloseResult(Result expected);
     static void Announce(const char* eventName);
 
     static inline engine::Ref<GameManager> _instance;
