@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,11 @@ void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
     }
     if (const Toggle* toggle = object.GetComponent<Toggle>()) node["isOn"] = toggle->IsOn();
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) node["alpha"] = group->alpha;
+    if (const Image* image = object.GetComponent<Image>()) {
+        // Sprites carry their resource path, so a dump tells which picture is on show.
+        if (image->sprite) node["sprite"] = image->sprite->Name();
+        if (image->type == ImageType::Filled) node["fillAmount"] = image->fillAmount;
+    }
     if (const InputField* field = object.GetComponent<InputField>()) node["inputText"] = field->GetText();
 }
 

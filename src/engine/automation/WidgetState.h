@@ -12,7 +12,8 @@ namespace engine::automation {
 // The text of the object's own label, else of the first label below it (inactive ones skipped).
 bool ReadLabelText(const GameObject& object, std::string& text);
 // Adds the widget members a dump shows: "text" (label), "interactable" (button), "value" and
-// "maxValue" (slider), "isOn" (toggle), "alpha" (canvas group), "inputText" (input field).
+// "maxValue" (slider), "isOn" (toggle), "alpha" (canvas group), "sprite" and "fillAmount"
+// (image), "inputText" (input field).
 void DescribeWidgets(const GameObject& object, nlohmann::json& node);
 
 }  // namespace engine::automation
