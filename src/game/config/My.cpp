@@ -1,14 +1,30 @@
 #include "game/config/My.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
 
+std::int32_t My::ExchangeableFen(std::int32_t gold) {
+    return gold >= GOLD_PER_FEN ? gold / GOLD_PER_FEN : 0;
+}
+
+void My::AddToMoney(std::int64_t fen) {
+    GameData& data = GameData::Instance();
+    const std::int64_t before = std::llround(static_cast<double>(data.Money()) * 100.0);
+    data.SetMoney(static_cast<float>(static_cast<double>(before + fen) / 100.0));
+}
+
 void My::AddMoneyOnClick() {
     GameData& data = GameData::Instance();
     const std::int32_t gold = data.GoldNumber();
-    data.SetMoney(static_cast<float>(data.Money() + (gold / 1000) / 100.0));
-    data.SetGoldNumber(gold % 1000);
+    const std::int32_t fen = ExchangeableFen(gold);
+    if (fen > 0) {
+        AddToMoney(fen);
+        data.SetGoldNumber(gold - fen * GOLD_PER_FEN);
+    }
+    // Announced even when nothing was exchanged, so the labels show the state as it is.
     if (EventManger* hub = EventManger::TryInstance()) {
         hub->InvokeEvent("GoldChange");
         hub->InvokeEvent("MoneyChange");

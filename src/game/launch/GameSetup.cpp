@@ -5,10 +5,13 @@
 #include "game/ads/desktop/AdPluginSetup.h"
 #include "game/config/ConfigComponents.h"
 #include "game/config/LocalCfgManager.h"
+#include "game/config/My.h"
 #include "game/config/TGameData.h"
 #include "game/launch/LaunchComponents.h"
+#include "game/quiz/MenuManager.h"
 #include "game/quiz/QuizPlayComponents.h"
 #include "game/quiz/SoundAndEnergyComponents.h"
+#include "game/rewards/MoneyWidgetComponents.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
 #include "game/ui/ViewComponents.h"
@@ -23,6 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSoundAndEnergyComponents(registry);
     RegisterAdComponents(registry);
     UI::RegisterViewComponents(registry);
+    RegisterMoneyWidgetComponents(registry);
 }
 
 void InstallGameHooks() {
@@ -35,6 +39,10 @@ void InstallGameHooks() {
     // The player record's notices appear as tips.
     TGameData::PushTip = [](const std::string& content, float seconds) {
         UI::ContextManager::PushTip(content, seconds);
+    };
+    // The gold-to-money exchange closes the quiz scene's top panel.
+    My::CloseTopPanel = [] {
+        if (MenuManager* menu = MenuManager::Instance()) menu->ReturnButtonOnclick();
     };
 }
 
