@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev libprotobuf-dev protobuf-compiler
   libplist-dev libplist++-dev nlohmann-json3-dev libpcre2-dev libsqlite3-dev
   libfmt-dev libspdlog-dev libcpp-httplib-dev libmpg123-dev libvorbis-dev libfontconfig-dev fontconfig
-  fonts-noto-cjk xvfb imagemagick sox lame libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-cjk xvfb imagemagick sox lame libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 
 install_missing() {
