@@ -8,9 +8,12 @@
 #include "game/config/My.h"
 #include "game/config/TGameData.h"
 #include "game/launch/LaunchComponents.h"
+#include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
 #include "game/quiz/QuizPlayComponents.h"
 #include "game/quiz/SoundAndEnergyComponents.h"
+#include "game/rewards/AwardComponents.h"
+#include "game/rewards/AwardMgr.h"
 #include "game/rewards/MoneyWidgetComponents.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
@@ -25,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterLaunchComponents(registry);
     RegisterSoundAndEnergyComponents(registry);
     RegisterAdComponents(registry);
+    RegisterAwardComponents(registry);
     UI::RegisterViewComponents(registry);
     RegisterMoneyWidgetComponents(registry);
 }
@@ -43,6 +47,10 @@ void InstallGameHooks() {
     // The gold-to-money exchange closes the quiz scene's top panel.
     My::CloseTopPanel = [] {
         if (MenuManager* menu = MenuManager::Instance()) menu->ReturnButtonOnclick();
+    };
+    // Every right answer may unlock a background or a music player.
+    GameManager::AwardCheck = [] {
+        if (AwardMgr* awards = AwardMgr::INSTANCE()) awards->PassUpdata();
     };
 }
 

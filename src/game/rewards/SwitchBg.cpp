@@ -1,0 +1,47 @@
+#include "game/rewards/SwitchBg.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+
+void SwitchBg::Awake() {
+    if (!image) image = GetComponent<engine::Image>();
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (engine::Animator* clips = animator.Get()) {
+        engine::Ref<SwitchBg> self(this);
+        clips->AddEventListener([self](const engine::AnimationEvent& event) {
+            if (SwitchBg* target = self.Get()) target->OnAnimationEvent(event);
+        });
+    }
+}
+
+void SwitchBg::OnDestroy() {
+    _fill.Kill();
+}
+
+void SwitchBg::Switch(engine::SpritePtr sprite) {
+    engine::Image* shown = image.Get();
+    if (!shown || !sprite) return;
+    _sprite = std::move(sprite);
+    engine::Animator* clips = animator.Get();
+    if (clips && clips->Controller() && clips->IsActiveAndEnabled()) {
+        clips->SetTrigger(TRIGGER);
+    } else {
+        ApplySprite();
+    }
+    _fill.Kill();
+    shown->SetFillAmount(0.0f);
+    _fill = engine::DOFillAmount(*shown, 1.0f, FILL_SECONDS);
+}
+
+void SwitchBg::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.function == EVENT_FUNCTION) ApplySprite();
+}
+
+void SwitchBg::ApplySprite() {
+    engine::Image* shown = image.Get();
+    if (!shown || !_sprite) return;
+    shown->sprite = std::move(_sprite);
+    _sprite = nullptr;
+    shown->SetNativeSize();
+}
