@@ -2,6 +2,7 @@
 # Plays the built game against the local dev server: starts lyricanto-devserver in the background
 # (unless one already listens on its default port), waits for its "ready" line, runs the game, and
 # stops the server again when the game exits. The server's log goes to a temporary file.
+# Without a display it plays 10 seconds headless, unless the options already ask for --headless.
 # Usage: tools/play.sh BUILD_DIR [game options...]
 set -euo pipefail
 build=${1:?usage: tools/play.sh BUILD_DIR [options]}
@@ -47,7 +48,11 @@ else
 fi
 
 status=0
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+headless_asked=false
+for arg in "$@"; do [ "$arg" = --headless ] && headless_asked=true; done
+if $headless_asked; then
+  "$game" --assets "$root/assets" "$@" || status=$?
+elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No desktop display found: running 10 seconds headless instead (use xvfb-run for a virtual one)." >&2
   "$game" --assets "$root/assets" --headless --frames 600 "$@" || status=$?
 else

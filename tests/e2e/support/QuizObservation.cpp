@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace quiz_observation {
@@ -78,6 +79,21 @@ int StoredInt(const std::string& savedData, const std::string& key) {
             return entry["value"].get<int>();
     }
     return -1;
+}
+
+float StoredFloat(const std::string& savedData, const std::string& key) {
+    const auto parsed = nlohmann::json::parse(savedData, nullptr, false);
+    if (parsed.is_object()) {
+        for (const auto& entry : parsed["preferences"]) {
+            if (entry.value("key", "") == key && entry["value"].is_number()) return entry["value"].get<float>();
+        }
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+std::string SpriteOf(const std::map<std::string, nlohmann::json>& objects, const std::string& path) {
+    const auto found = objects.find(path);
+    return found == objects.end() ? "(missing " + path + ")" : found->second.value("sprite", "");
 }
 
 }  // namespace quiz_observation

@@ -27,5 +27,10 @@ std::vector<std::string> AnswerLabels(const std::map<std::string, nlohmann::json
 
 // An int preference of the stored data (-1 when absent).
 int StoredInt(const std::string& savedData, const std::string& key);
+// A float preference of the stored data (NaN when absent).
+float StoredFloat(const std::string& savedData, const std::string& key);
+// The resource path of the sprite an image of a dump shows: empty when it shows none,
+// "(missing PATH)" when the dump has no such object.
+std::string SpriteOf(const std::map<std::string, nlohmann::json>& objects, const std::string& path);
 
 }  // namespace quiz_observation
