@@ -29,7 +29,8 @@ public:
                                                                 const TextSettings& text = {});
     ~UiRenderer();
 
-    // Resolves and draws one frame (does not present). `unscaledDelta` advances colour fades.
+    // Resolves and draws one frame (does not present). `unscaledDelta`, the real time since the
+    // previous drawing, advances colour fades.
     void Render(SceneManager& scenes, float unscaledDelta);
     // Resolves layout and hit-test data without drawing (pointer events between frames).
     void Resolve(SceneManager& scenes);

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/render/HeadlessDisplay.h"
 #include "engine/render/SdlWindowDisplay.h"
@@ -89,7 +91,12 @@ void UiSystem::RouteInput() {
 }
 
 void UiSystem::RenderNow() {
-    _renderer->Render(_engine.Scenes(), _engine.GetTime().UnscaledDeltaTime());
+    const Time& time = _engine.GetTime();
+    const double now = time.UnscaledTimeAsDouble();
+    const float sinceLast =
+        _lastRenderTime < 0.0 ? time.UnscaledDeltaTime() : static_cast<float>(std::max(0.0, now - _lastRenderTime));
+    _lastRenderTime = now;
+    _renderer->Render(_engine.Scenes(), sinceLast);
 }
 
 void UiSystem::RenderHook() {

@@ -71,6 +71,9 @@ private:
     std::vector<InputEvent> _routing;
     Engine::HookId _pollHook = 0;
     Engine::HookId _renderHook = 0;
+    // Unscaled time of the last drawing: colour fades advance by the time between drawings, so a
+    // headless run, which draws only for screenshots, shows them as far along as a window would.
+    double _lastRenderTime = -1.0;
     UiSystem* _previousCurrent = nullptr;
 };
 

@@ -236,5 +236,21 @@ TEST_F(Widgets, FindClickableByTextPrefersTheTopMostInteractableOne) {
     EXPECT_EQ(world.automation->FindClickableByText("继续"), nullptr);
 }
 
+// Headless runs draw only for screenshots; a colour fade must still be as far along at the next
+// drawing as it would be in a window that drew every frame.
+TEST_F(Widgets, ColourFadesAdvanceByTheTimeSinceTheLastDrawing) {
+    GameObject* go = UiTestWorld::Place(canvas, "Button", 100, 100, 300, 120);
+    auto* image = go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = image;
+    world.ui->RenderNow();
+    ASSERT_EQ(image->Tint(), Color::White());
+
+    button->SetInteractable(false);  // fades to the disabled colour in 0.1 s
+    for (int i = 0; i < 30; ++i) world.engine.RunFrame();  // half a second, nothing drawn
+    world.ui->RenderNow();
+    EXPECT_EQ(image->Tint(), button->colors.disabledColor);
+}
+
 }  // namespace
 }  // namespace engine::test
