@@ -154,6 +154,13 @@ void Resources::UnloadUnusedAssets() {
     }
 }
 
+bool Resources::UnloadIfUnused(ResourceKind kind, std::string_view path) {
+    const auto cached = _cache.find(CacheKey(kind, path));
+    if (cached == _cache.end() || cached->second.use_count() != 1) return false;
+    _cache.erase(cached);
+    return true;
+}
+
 void Resources::Refresh() {
     _cache.clear();
     _locator.Rescan();

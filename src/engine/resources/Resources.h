@@ -118,6 +118,13 @@ public:
 
     // Drops cached assets nobody else holds.
     void UnloadUnusedAssets();
+    // Drops the cached asset of that kind and path when nobody else holds it (large pictures that
+    // are shown one at a time, such as full-screen backgrounds); true when it was dropped.
+    template <class T>
+    bool UnloadIfUnused(std::string_view path) {
+        return UnloadIfUnused(AssetTraits<T>::KIND, path);
+    }
+    bool UnloadIfUnused(ResourceKind kind, std::string_view path);
     // Re-reads the folder tree and forgets every cached asset (assets already handed out stay valid).
     void Refresh();
 

@@ -147,8 +147,7 @@ bool AwardMgr::ShowBackground(const std::string& homeSpritePath, bool animated) 
     if (switcher) {
         switcher->Switch(sprite.Value());
     } else {
-        image->sprite = sprite.Value();
-        image->SetNativeSize();
+        SwitchBg::Put(*image, sprite.Value());
     }
     return true;
 }

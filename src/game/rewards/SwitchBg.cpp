@@ -1,6 +1,10 @@
 #include "game/rewards/SwitchBg.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 
@@ -41,7 +45,16 @@ void SwitchBg::OnAnimationEvent(const engine::AnimationEvent& event) {
 void SwitchBg::ApplySprite() {
     engine::Image* shown = image.Get();
     if (!shown || !_sprite) return;
-    shown->sprite = std::move(_sprite);
+    Put(*shown, std::move(_sprite));
     _sprite = nullptr;
-    shown->SetNativeSize();
+}
+
+void SwitchBg::Put(engine::Image& image, engine::SpritePtr sprite) {
+    engine::SpritePtr old = std::exchange(image.sprite, std::move(sprite));
+    image.SetNativeSize();
+    if (!old || old == image.sprite) return;
+    const std::string oldPath = old->Name();
+    old.reset();
+    if (engine::Resources* resources = engine::Resources::Current())
+        resources->UnloadIfUnused<engine::Sprite>(oldPath);
 }

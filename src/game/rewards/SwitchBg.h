@@ -24,6 +24,10 @@ public:
     engine::Ref<engine::Animator> animator;  // default: the animator on this object
 
     void Switch(engine::SpritePtr sprite);
+    // Puts a background on at its native size at once. The picture it replaces leaves the
+    // resource cache when nothing else shows it: a full-screen background is megabytes, and a
+    // player who looks through every award would otherwise keep them all.
+    static void Put(engine::Image& image, engine::SpritePtr sprite);
     // The sprite waiting for the clip's event (null once it is on the image).
     const engine::SpritePtr& PendingSprite() const { return _sprite; }
 

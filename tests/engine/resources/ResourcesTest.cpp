@@ -79,6 +79,13 @@ TEST_F(ResourcesTest, LoadsEveryKindOfAssetByPathAndSharesIt) {
     const TextAsset* before = table.get();
     resources.UnloadUnusedAssets();
     EXPECT_EQ(resources.Load<TextAsset>("Data/MusicTaskData").get(), before);
+
+    // One picture is dropped on its own once nobody shows it any more.
+    EXPECT_FALSE(resources.UnloadIfUnused<Sprite>("UI/bar"));  // still held
+    bar.reset();
+    EXPECT_TRUE(resources.UnloadIfUnused<Sprite>("UI/bar"));
+    EXPECT_FALSE(resources.UnloadIfUnused<Sprite>("UI/bar"));  // already gone
+    EXPECT_NE(resources.Load<Sprite>("UI/bar"), nullptr);      // and loads again
 }
 
 TEST_F(ResourcesTest, AMissingResourceIsNullQuietlyAndABrokenOneIsLogged) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -126,6 +127,7 @@ protected:
 TEST_F(AwardMgrTest, TheTwentiethRightAnswerShowsTheNextBackgroundAfterOnePointTwoSeconds) {
     Start(19);
     EXPECT_EQ(Background(), "bg/bga1");
+    const std::weak_ptr<engine::Sprite> first = Find(BACKGROUND)->GetComponent<engine::Image>()->sprite;
     EXPECT_EQ(Player(), "bfqa1");
     EXPECT_EQ(Label(PROMPT), Prompt(1, "场景"));
     EXPECT_EQ(Sign(), "Quiz/Sprites/totip_bg");
@@ -141,6 +143,7 @@ TEST_F(AwardMgrTest, TheTwentiethRightAnswerShowsTheNextBackgroundAfterOnePointT
     EXPECT_EQ(Stored("背景UpgradID"), 0);
     RunSeconds(0.15);
     EXPECT_EQ(Background(), "bg/bga2");
+    EXPECT_TRUE(first.expired());  // the picture it replaced is not kept in memory
     EXPECT_EQ(Stored("背景UpgradID"), 2);
     const engine::Image& image = *Find(BACKGROUND)->GetComponent<engine::Image>();
     EXPECT_LT(image.fillAmount, 0.5f);  // filling in
