@@ -47,11 +47,6 @@ constexpr TapBucket TAP_BUCKETS[] = {
     {11, "猜歌11-15"}, {16, "猜歌16-20"}, {21, "20以上"},
 };
 
-std::string Shown(std::string_view text) {
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : std::string(text);
-}
-
 AnalyticsTool& Analytics() {
     return AnalyticsTool::inst();
 }
@@ -154,7 +149,7 @@ engine::Task GameManager::LoadLists(int failures) {
         const float delay = RetryDelaySeconds(failures);
         engine::LogWarning("GameManager: song lists unusable (full {}, top50 {}); again in {} s",
                            full.has_value(), top50.has_value(), delay);
-        ShowLoadingText(GameUtil::Format(Shown(TEXT_LIST_RETRY), static_cast<int>(delay)));
+        ShowLoadingText(GameUtil::Format(LangProxy::Shown(TEXT_LIST_RETRY), static_cast<int>(delay)));
         co_await engine::Seconds(delay);
         ShowLoadingText(TEXT_LIST_RETRYING);
     }
@@ -178,7 +173,8 @@ engine::Task GameManager::RecoverCatalogue() {
     _recovering = true;
     MenuManager* menu = MenuManager::Instance();
     if (menu) menu->ShowInterfaceOnClick(loadingCanvasGroup.Get());
-    ShowLoadingText(GameUtil::Format(Shown(TEXT_LIST_RETRY), static_cast<int>(RetryDelaySeconds(0))));
+    ShowLoadingText(
+        GameUtil::Format(LangProxy::Shown(TEXT_LIST_RETRY), static_cast<int>(RetryDelaySeconds(0))));
     co_await engine::Seconds(RetryDelaySeconds(0));
     ShowLoadingText(TEXT_LIST_RETRYING);
     co_await LoadLists(1);
@@ -276,7 +272,8 @@ void GameManager::SelectMusicBottonOnClick(const std::string& text) {
         _result = Result::Right;
         Announce(EVENT_SELECT_RIGHT);
         randomGoldNumber = QuizGold::DrawForAnswer(data.RightMusicNumber());
-        if (addGoldText) addGoldText->SetText("+" + std::to_string(randomGoldNumber) + Shown("金币"));
+        if (addGoldText)
+            addGoldText->SetText("+" + std::to_string(randomGoldNumber) + LangProxy::Shown("金币"));
     } else {
         Analytics().EventBuild("猜错歌总次数");
         PlayResultSound(SOUND_WRONG);
@@ -292,7 +289,8 @@ bool GameManager::CloseResult(Result expected) {
     // plain "next" was pressed) finds it closed.
     if (_result != expected) return false;
     if (!clip) {
-        if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(Shown(TIP_MUSIC_NOT_LOADED));
+        if (MenuManager* menu = MenuManager::Instance())
+            menu->ShowTips(LangProxy::Shown(TIP_MUSIC_NOT_LOADED));
         return false;
     }
     if (MusicManager* sounds = MusicManager::Instance()) sounds->SetVolume();
@@ -491,7 +489,7 @@ void GameManager::SpawnUnderCanvas(const engine::TemplatePtr& prefab, int count)
 // ---- small helpers ----------------------------------------------------------------------------
 
 void GameManager::ShowLoadingText(const std::string& text) {
-    if (loadingText) loadingText->SetText(Shown(text));
+    if (loadingText) loadingText->SetText(LangProxy::Shown(text));
 }
 
 void GameManager::TweenLoadingSlider(float value) {

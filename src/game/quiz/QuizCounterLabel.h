@@ -4,28 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/ui/HubLabel.h"
 
-namespace engine {
-class Text;
-}
-
-class QuizCounterLabel : public engine::Behaviour {
+class QuizCounterLabel : public HubLabel {
 public:
-    engine::Ref<engine::Text> text;  // the label on the same object when not set
-    std::string startString;         // scene; empty by default
+    std::string startString;  // scene; empty by default
     std::string endString;
 
-    void Refresh();
     // The number the label shows now.
     virtual std::int32_t Number() const = 0;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
+    QuizCounterLabel() : HubLabel("MusicRight", true) {}
+    std::string Line() const override;
 };

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string Shown(const std::string& text) {
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : text;
-}
-
 std::string RightCount() {
     return std::to_string(GameData::Instance().RightMusicNumber());
 }
@@ -26,16 +21,17 @@ void ShowText::Start() {
 }
 
 void ShowText::OpenHelpText() {
-    Show(Shown("0.3元提现说明:\n新手专享，猜对5首歌即可领取\n【当前已猜对歌曲数】：") + RightCount() +
-             Shown("首"),
+    Show(LangProxy::Shown("0.3元提现说明:\n新手专享，猜对5首歌即可领取\n【当前已猜对歌曲数】：") +
+             RightCount() + LangProxy::Shown("首"),
          1.0f, OPEN_HEIGHT);
 }
 
 void ShowText::OpenHelpText_2() {
     // The days logged in always read 0: nothing counts them.
-    Show(Shown("1.0元提现说明:"
-               "\n连续登录5天，每天猜对20首歌曲，即可提现\n【已登录天数】：0天\n【当前已猜对歌曲数】：") +
-             RightCount() + Shown("首"),
+    Show(LangProxy::Shown(
+             "1.0元提现说明:"
+             "\n连续登录5天，每天猜对20首歌曲，即可提现\n【已登录天数】：0天\n【当前已猜对歌曲数】：") +
+             RightCount() + LangProxy::Shown("首"),
          1.0f, OPEN_HEIGHT);
 }
 

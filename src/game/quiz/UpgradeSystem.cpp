@@ -16,11 +16,6 @@ constexpr const char* MARK_OPEN = "<color=red><size=40>";
 constexpr const char* MARK_CLOSE = "</size></color>";
 constexpr const char* LOG_UNLOCK = "调用更新方法";
 
-std::string Shown(std::string_view text) {
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : std::string(text);
-}
-
 }  // namespace
 
 void UpgradeSystem::InitData(std::vector<Upgrad> tracks) {
@@ -83,7 +78,7 @@ void UpgradeSystem::UpdataText(std::int32_t upgradeId, const Upgrad* upgrad) {
 }
 
 std::string UpgradeSystem::PromptFor(std::int32_t upgradeId, const Upgrad* upgrad) {
-    if (upgradeId == -1 || !upgrad) return Shown(ALL_UNLOCKED);
+    if (upgradeId == -1 || !upgrad) return LangProxy::Shown(ALL_UNLOCKED);
     const char* gain = nullptr;
     const char* award = nullptr;
     if (upgrad->name == TRACK_RED_PACKET) {
@@ -98,13 +93,13 @@ std::string UpgradeSystem::PromptFor(std::int32_t upgradeId, const Upgrad* upgra
     } else {
         return {};
     }
-    std::string text = Shown(PROMPT_LEAD);
+    std::string text = LangProxy::Shown(PROMPT_LEAD);
     text += MARK_OPEN;
     text += std::to_string(upgradeId);
     text += MARK_CLOSE;
-    text += Shown(gain);
+    text += LangProxy::Shown(gain);
     text += MARK_OPEN;
-    text += Shown(award);
+    text += LangProxy::Shown(award);
     text += MARK_CLOSE;
     return text;
 }

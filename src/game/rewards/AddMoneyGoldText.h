@@ -1,24 +1,14 @@
 #pragma once
 // The exchange panel's line of the gold an exchange spends: "消耗" + the whole thousands of gold
 // + "金币" (12345 gold → "消耗12000金币"). Refreshed when the widget starts and on "GoldChange".
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include <string>
 
-namespace engine {
-class Text;
-}
+#include "game/ui/HubLabel.h"
 
-class AddMoneyGoldText : public engine::Behaviour {
+class AddMoneyGoldText : public HubLabel {
 public:
-    engine::Ref<engine::Text> text;  // the label on the same object when not set
-
-    void Refresh();
+    AddMoneyGoldText() : HubLabel("GoldChange", true) {}
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
+    std::string Line() const override;
 };

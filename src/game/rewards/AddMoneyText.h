@@ -2,24 +2,14 @@
 // The exchange panel's line of the cash the gold is worth: "可兑换现金" + the amount in red at
 // size 50 + "元", where each whole 1000 gold is 0.01 yuan, written with two decimals
 // (12345 gold → 0.12, 100000 gold → 1.00). Refreshed when the widget starts and on "GoldChange".
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include <string>
 
-namespace engine {
-class Text;
-}
+#include "game/ui/HubLabel.h"
 
-class AddMoneyText : public engine::Behaviour {
+class AddMoneyText : public HubLabel {
 public:
-    engine::Ref<engine::Text> text;  // the label on the same object when not set
-
-    void Refresh();
+    AddMoneyText() : HubLabel("GoldChange", true) {}
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
+    std::string Line() const override;
 };

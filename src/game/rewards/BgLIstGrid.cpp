@@ -9,15 +9,6 @@
 #include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
 
-namespace {
-
-std::string Shown(std::string_view text) {
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : std::string(text);
-}
-
-}  // namespace
-
 void BgLIstGrid::Awake() {
     if (AwardMgr* awards = AwardMgr::INSTANCE()) gameToggle = awards->toggle;
 }
@@ -31,9 +22,9 @@ std::string BgLIstGrid::PictureName(const std::string& homeSpritePath, bool avai
 }
 
 std::string BgLIstGrid::Caption(int unlockLevel) {
-    if (unlockLevel == 0) return Shown(CAPTION_OWNED);
-    if (unlockLevel < 0) return Shown(CAPTION_WHEEL);
-    return GameUtil::Format(Shown(CAPTION_GUESSED), unlockLevel);
+    if (unlockLevel == 0) return LangProxy::Shown(CAPTION_OWNED);
+    if (unlockLevel < 0) return LangProxy::Shown(CAPTION_WHEEL);
+    return GameUtil::Format(LangProxy::Shown(CAPTION_GUESSED), unlockLevel);
 }
 
 void BgLIstGrid::SetListGridData(Role role, bool available, std::string folder) {

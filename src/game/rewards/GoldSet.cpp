@@ -10,16 +10,6 @@
 #include "game/quiz/GameManager.h"
 #include "game/ui/LangProxy.h"
 
-namespace {
-
-std::string Shown(const std::string& text) {
-    if (text.empty()) return text;
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : text;
-}
-
-}  // namespace
-
 void GoldSet::Awake() {
     if (!text) text = GetComponent<engine::Text>();
 }
@@ -41,8 +31,8 @@ void GoldSet::OnDestroy() {
 }
 
 void GoldSet::Refresh() {
-    _prefix = Shown(startString);
-    _suffix = Shown(endString);
+    _prefix = LangProxy::Shown(startString);
+    _suffix = LangProxy::Shown(endString);
     _count.Kill();
     _from = _shownValue;
     _to = GameData::Instance().GoldNumber();

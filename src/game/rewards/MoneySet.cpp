@@ -14,12 +14,6 @@ namespace {
 // Far beyond any amount the game pays; keeps the conversion to an integer defined.
 constexpr double MAX_YUAN = 1e12;
 
-std::string Shown(const std::string& text) {
-    if (text.empty()) return text;
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : text;
-}
-
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     std::int64_t quotient = value / divisor;
     if (value % divisor != 0 && value < 0) --quotient;
@@ -71,8 +65,8 @@ void MoneySet::OnDestroy() {
 }
 
 void MoneySet::Refresh() {
-    _prefix = Shown(startString);
-    _suffix = Shown(endString);
+    _prefix = LangProxy::Shown(startString);
+    _suffix = LangProxy::Shown(endString);
     const std::int64_t target = FloorFen(GameData::Instance().Money());
     if (!_shown) {
         _lastQueued = target;

@@ -1,33 +1,10 @@
 #include "game/rewards/SetRedPackageButtonAndText.h"
 
-#include <string>
+#include <cstdint>
 
-#include "engine/ui/Text.h"
 #include "game/config/GameData.h"
-#include "game/launch/EventManger.h"
-#include "game/quiz/GameManager.h"
 
-void SetRedPackageButtonAndText::Awake() {
-    if (!text) text = GetComponent<engine::Text>();
-}
-
-void SetRedPackageButtonAndText::Start() {
-    if (EventManger* hub = EventManger::TryInstance()) {
-        hub->AddEvent(GameManager::EVENT_MUSIC_RIGHT, {this, &SetRedPackageButtonAndText::Refresh});
-        _listening = true;
-    }
-}
-
-void SetRedPackageButtonAndText::OnDestroy() {
-    if (!_listening) return;
-    if (EventManger* hub = EventManger::TryInstance())
-        hub->RemoveEvent(GameManager::EVENT_MUSIC_RIGHT, {this, &SetRedPackageButtonAndText::Refresh});
-    _listening = false;
-}
-
-void SetRedPackageButtonAndText::Refresh() {
-    engine::Text* label = text.Get();
-    if (!label) return;
+std::string SetRedPackageButtonAndText::Line() const {
     const GameData& data = GameData::Instance();
     const auto& milestones = data.moneyMusicNumber;
     const auto count = static_cast<std::int32_t>(milestones.size());
@@ -41,5 +18,5 @@ void SetRedPackageButtonAndText::Refresh() {
         done -= milestones[static_cast<size_t>(index - 1)];
         goal = milestones[static_cast<size_t>(index)];
     }
-    label->SetText(std::to_string(done) + "/" + std::to_string(goal));
+    return std::to_string(done) + "/" + std::to_string(goal);
 }

@@ -5,24 +5,14 @@
 // Once every milestone has been reached (i past the table) it reads the last milestone over
 // itself ("2002/2002"): there is nothing further to work towards.
 // Refreshed on "MusicRight" only; until the first answer the label keeps its layout text.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include <string>
 
-namespace engine {
-class Text;
-}
+#include "game/ui/HubLabel.h"
 
-class SetRedPackageButtonAndText : public engine::Behaviour {
+class SetRedPackageButtonAndText : public HubLabel {
 public:
-    engine::Ref<engine::Text> text;  // the label on the same object when not set
-
-    void Refresh();
+    SetRedPackageButtonAndText() : HubLabel("MusicRight", false) {}
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
+    std::string Line() const override;
 };

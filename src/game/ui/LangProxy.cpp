@@ -122,3 +122,9 @@ void LangProxy::ChangeLanguage(std::string language) {
     FilePrefs::SetString(LANG_KEY, currentLang);
     Message::Send(MsgType::CHANGE_LANGUAGE);
 }
+
+std::string LangProxy::Shown(std::string_view text) {
+    if (text.empty()) return {};
+    LangProxy* lang = Instance();
+    return lang ? lang->getText(text) : std::string(text);
+}

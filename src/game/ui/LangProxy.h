@@ -67,6 +67,9 @@ public:
     static constexpr const char* LANG_KEY = "lang";
 
     static LangProxy* Instance() { return GetSingleton(); }
+    // What the player sees for one of the game's own texts: the table's entry when there is a
+    // table, else the text as written (an empty text stays empty without a look-up).
+    static std::string Shown(std::string_view text);
 
     // Sets the default language and loads the table; onComplete runs when it has arrived (on a
     // later frame), loaded or not, followed by INIT_LANG_COMPLETED on the message bus.

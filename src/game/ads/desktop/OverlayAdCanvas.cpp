@@ -17,11 +17,6 @@ namespace {
 
 constexpr float TICK_SECONDS = 0.1f;
 
-std::string Shown(std::string_view text) {
-    LangProxy* lang = LangProxy::Instance();
-    return lang ? lang->getText(text) : std::string(text);
-}
-
 engine::Ref<OverlayAdCanvas>& Live() {
     static engine::Ref<OverlayAdCanvas> live;
     return live;
@@ -77,7 +72,7 @@ void OverlayAdCanvas::ShowPage(const std::string& title, float seconds, PageEnd 
     page->rectTransform.StretchToParent();
     auto* shade = page->AddComponent<engine::Image>();
     shade->color = engine::Color::FromBytes(16, 16, 24, 255);  // takes every tap: the game is covered
-    AddLabel(page, "Title", Shown(title), 40);
+    AddLabel(page, "Title", LangProxy::Shown(title), 40);
 
     engine::GameObject* countdown = page->CreateChild("Countdown");
     countdown->rectTransform.anchorMin = {0.0f, 0.0f};
@@ -99,7 +94,7 @@ void OverlayAdCanvas::ShowPage(const std::string& title, float seconds, PageEnd 
     button->onClick.AddListener([self = engine::Ref<OverlayAdCanvas>(this)] {
         if (OverlayAdCanvas* live = self.Get()) live->ClosePage();
     });
-    AddLabel(close, "Label", Shown("关闭"), 28);
+    AddLabel(close, "Label", LangProxy::Shown("关闭"), 28);
 
     _page = page;
     _onEnd = std::move(onEnd);
@@ -121,7 +116,7 @@ void OverlayAdCanvas::Tick() {
     if (seconds == _shownSeconds) return;  // the label changes once a second
     _shownSeconds = seconds;
     if (engine::Text* label = _countdown.Get())
-        label->text = GameUtil::Format(Shown("广告剩余 {0} 秒"), seconds);
+        label->text = GameUtil::Format(LangProxy::Shown("广告剩余 {0} 秒"), seconds);
 }
 
 void OverlayAdCanvas::ClosePage() {
@@ -145,7 +140,7 @@ void OverlayAdCanvas::ShowBox(const std::string& id, const AdRect& rect, const s
     auto* frame = box->AddComponent<engine::Image>();
     frame->color = engine::Color::FromBytes(40, 110, 200, 230);
     frame->raycastTarget = false;  // a stand-in box takes no taps
-    AddLabel(box, "Label", Shown(label), 24);
+    AddLabel(box, "Label", LangProxy::Shown(label), 24);
     _boxes[id] = box;
 }
 
