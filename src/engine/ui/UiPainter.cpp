@@ -107,6 +107,9 @@ void UiPainter::DrawTexture(const DrawItem& item, SDL_Texture* texture, const SD
     if (q.axisAligned && q.flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(_renderer, texture, src, &q.pixels);
     } else {
+        // Turned or mirrored pictures are resampled: filter them, or their edges and fine lines
+        // crawl as they turn. (1:1 blits above need no filtering.)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         SDL_RenderCopyExF(_renderer, texture, src, &q.box, q.angle, nullptr, q.flip);
     }
 }
