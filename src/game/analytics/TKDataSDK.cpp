@@ -44,3 +44,7 @@ void TKDataSDK::OnPause() {
 void TKDataSDK::OnResume() {
     Init();
 }
+
+void TKDataSDK::RecordException(std::string_view message) {
+    if (platform::IEventAnalyticsPlugin* plugin = Plugin()) plugin->ReportException(message);
+}

@@ -17,6 +17,8 @@ public:
     // Ends the session; OnResume starts a new one (Init again).
     void OnPause();
     void OnResume();
+    // A caught failure, to the service's exception reports.
+    void RecordException(std::string_view message);
 
 private:
     TKDataSDK() = default;

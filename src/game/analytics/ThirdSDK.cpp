@@ -25,3 +25,7 @@ void ThirdSDK::OnPause() {
 void ThirdSDK::OnResume() {
     TKDataSDK::inst().OnResume();
 }
+
+void ThirdSDK::RecordException(std::string_view message) {
+    TKDataSDK::inst().RecordException(message);
+}

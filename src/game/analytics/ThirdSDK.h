@@ -15,6 +15,8 @@ public:
     // The app went to the background / came back: the analytics session ends / a new one starts.
     void OnPause();
     void OnResume();
+    // A caught failure for the crash-reporting service (the event-analytics service's reports).
+    void RecordException(std::string_view message);
 
 private:
     ThirdSDK() = default;

@@ -3,10 +3,12 @@
 #include "game/ads/AdComponents.h"
 #include "game/ads/AdTool.h"
 #include "game/ads/desktop/AdPluginSetup.h"
+#include "game/analytics/ThirdSDK.h"
 #include "game/config/ConfigComponents.h"
 #include "game/config/LocalCfgManager.h"
 #include "game/config/My.h"
 #include "game/config/TGameData.h"
+#include "game/config/remote/NumberConfig.h"
 #include "game/launch/LaunchComponents.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
@@ -47,6 +49,10 @@ void InstallGameHooks() {
     // The gold-to-money exchange closes the quiz scene's top panel.
     My::CloseTopPanel = [] {
         if (MenuManager* menu = MenuManager::Instance()) menu->ReturnButtonOnclick();
+    };
+    // A remote configuration that does not decode is reported as a caught failure.
+    NumberConfig::RecordException = [](const std::string& failure) {
+        ThirdSDK::inst().RecordException(failure);
     };
     // Every right answer may unlock a background or a music player.
     GameManager::AwardCheck = [] {

@@ -19,6 +19,8 @@ public:
     virtual void StartSession(std::string_view appId, std::string_view channel) = 0;
     virtual void EndSession() = 0;
     virtual void Track(std::string_view eventId, std::string_view label, const AnalyticsParams& params) = 0;
+    // A failure the game caught and wants seen (only while exception reports are on).
+    virtual void ReportException(std::string_view message) = 0;
 };
 
 }  // namespace platform

@@ -26,6 +26,7 @@ void JsonLinesEventAnalytics::SetLogEnabled(bool on) {
 }
 
 void JsonLinesEventAnalytics::SetExceptionReportEnabled(bool on) {
+    _exceptionReports = on;
     Line line = Call("exception-report");
     line["on"] = on;
     _log.Append(DumpJsonLine(line));
@@ -61,6 +62,13 @@ void JsonLinesEventAnalytics::Track(std::string_view eventId, std::string_view l
     _tracks.push_back({std::string(eventId), std::string(label), params, frame, _sessions});
     while (_tracks.size() > AnalyticsLog::DEFAULT_KEEP_LAST)
         _tracks.pop_front();
+}
+
+void JsonLinesEventAnalytics::ReportException(std::string_view message) {
+    if (!_exceptionReports) return;
+    Line line = Call("exception");
+    line["message"] = message;
+    _log.Append(DumpJsonLine(line));
 }
 
 }  // namespace platform

@@ -32,6 +32,8 @@ public:
     void StartSession(std::string_view appId, std::string_view channel) override;
     void EndSession() override;
     void Track(std::string_view eventId, std::string_view label, const AnalyticsParams& params) override;
+    // {"service":"events","call":"exception","message":"…"}, while exception reports are on.
+    void ReportException(std::string_view message) override;
 
     // The last tracked events (as many as the log keeps lines), oldest first.
     const std::deque<TrackedEvent>& RecentTracks() const { return _tracks; }
@@ -44,6 +46,7 @@ private:
     std::deque<TrackedEvent> _tracks;
     int _sessions = 0;
     bool _sessionActive = false;
+    bool _exceptionReports = false;
 };
 
 }  // namespace platform

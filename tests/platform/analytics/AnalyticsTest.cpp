@@ -33,6 +33,7 @@ TEST(AnalyticsStandIns, WriteTheExactLineFormsInCallOrder) {
         R"({"service":"events","call":"track","id":"AD_ShowREWARD","label":"AD_ShowREWARD","params":{"adunit":"unit-9","source":"双倍金币"},"frame":123})",
         R"({"service":"events","call":"track","id":"猜歌总次数","label":"猜歌总次数","params":{},"frame":124})",
         R"({"service":"attribution","call":"register","account":"dev0123638000000000000000"})",
+        R"({"service":"events","call":"exception","message":"NumberConfig decode failed: line 1"})",
         R"({"service":"events","call":"session-end"})",
         R"({"service":"events","call":"log","on":false})",
     };
@@ -42,6 +43,7 @@ TEST(AnalyticsStandIns, WriteTheExactLineFormsInCallOrder) {
         JsonLinesAttribution attribution(log);
         attribution.SetPrintLog(true);
         attribution.Init("reyun-key", "Release");
+        events.ReportException("before the reports are on: not written");
         events.SetLogEnabled(true);
         events.SetExceptionReportEnabled(true);
         events.StartSession("td-app", "guoneibao");
@@ -49,6 +51,7 @@ TEST(AnalyticsStandIns, WriteTheExactLineFormsInCallOrder) {
         ++frame;
         events.Track("猜歌总次数", "猜歌总次数", {});
         attribution.Register("dev0123638000000000000000");
+        events.ReportException("NumberConfig decode failed: line 1");
         events.EndSession();
         events.SetLogEnabled(false);
 

@@ -56,7 +56,8 @@ public:
     // left as the document gives it.
     static platform::Result<NumberConfig> Decode(std::string_view json);
 
-    // How a document that does not decode reaches the crash-reporting service; the boot wires
-    // it to the analytics dispatcher. Unset, the error log line is the only report.
+    // How a document that does not decode reaches the crash-reporting service; the game's hooks
+    // (game::InstallGameHooks) send it to ThirdSDK::RecordException. Unset, the error log line is
+    // the only report.
     static inline std::function<void(const std::string& failure)> RecordException;
 };

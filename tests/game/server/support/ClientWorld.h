@@ -33,6 +33,7 @@ public:
     void SetExceptionReportEnabled(bool) override {}
     void StartSession(std::string_view, std::string_view) override {}
     void EndSession() override {}
+    void ReportException(std::string_view) override {}
     void Track(std::string_view eventId, std::string_view, const platform::AnalyticsParams& params) override {
         events.push_back({std::string(eventId), params});
     }
