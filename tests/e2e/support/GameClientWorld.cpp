@@ -28,19 +28,6 @@ void FreshProcessState() {
 
 }  // namespace
 
-std::string Tracked::Param(const std::string& key) const {
-    for (const auto& [k, v] : params)
-        if (k == key) return v;
-    return "<absent>";
-}
-
-std::vector<Tracked> Analytics::Named(const std::string& id) const {
-    std::vector<Tracked> found;
-    for (const auto& e : events)
-        if (e.id == id) found.push_back(e);
-    return found;
-}
-
 Answers::Answers(OPERATION op) : _op(op) {
     Message::AddListener(_op, {this, &Answers::On});
 }

@@ -15,34 +15,17 @@
 #include "engine/resources/Resources.h"
 #include "game/server/OPERATION.h"
 #include "platform/Services.h"
-#include "platform/analytics/EventAnalyticsPlugin.h"
 #include "platform/device/DeviceSupport.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
+#include "platform/support/RecordingAnalytics.h"
 
 namespace e2e {
 
-struct Tracked {
-    std::string id;
-    platform::AnalyticsParams params;
-    std::string Param(const std::string& key) const;
-};
-
-class Analytics final : public platform::IEventAnalyticsPlugin {
-public:
-    void SetLogEnabled(bool) override {}
-    void SetExceptionReportEnabled(bool) override {}
-    void StartSession(std::string_view, std::string_view) override {}
-    void EndSession() override {}
-    void ReportException(std::string_view) override {}
-    void Track(std::string_view id, std::string_view, const platform::AnalyticsParams& params) override {
-        events.push_back({std::string(id), params});
-    }
-    std::vector<Tracked> Named(const std::string& id) const;
-    std::vector<Tracked> events;
-};
+using Tracked = test::TrackedEvent;
+using Analytics = test::RecordingAnalytics;
 
 struct Device final : platform::IDeviceSupport {
     std::string GetDeviceId() override { return "e2e-device"; }

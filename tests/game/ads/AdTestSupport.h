@@ -31,8 +31,8 @@
 #include "game/support/EngineFixture.h"
 #include "game/util/GameUtil.h"
 #include "platform/Services.h"
-#include "platform/analytics/EventAnalyticsPlugin.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/support/RecordingAnalytics.h"
 
 namespace ads_test {
 
@@ -42,37 +42,8 @@ inline constexpr const char* KEY_CONFIG = R"({"AD_APPID":"app-id","AD_APPKEY":"a
     "AD_UNIT_NATIVE_FULL":"unit-nfull"})";
 inline constexpr const char* SAMPLE_AD_INFO = R"({"networkName":"test"})";
 
-struct TrackedEvent {
-    std::string id;
-    platform::AnalyticsParams params;
-
-    std::string Param(const std::string& key) const {
-        for (const auto& [k, v] : params)
-            if (k == key) return v;
-        return "<absent>";
-    }
-};
-
-class RecordingAnalytics : public platform::IEventAnalyticsPlugin {
-public:
-    void SetLogEnabled(bool) override {}
-    void SetExceptionReportEnabled(bool) override {}
-    void StartSession(std::string_view, std::string_view) override {}
-    void EndSession() override {}
-    void ReportException(std::string_view) override {}
-    void Track(std::string_view eventId, std::string_view, const platform::AnalyticsParams& params) override {
-        events.push_back({std::string(eventId), params});
-    }
-
-    std::vector<TrackedEvent> Named(const std::string& id) const {
-        std::vector<TrackedEvent> found;
-        for (const auto& e : events)
-            if (e.id == id) found.push_back(e);
-        return found;
-    }
-
-    std::vector<TrackedEvent> events;
-};
+using test::RecordingAnalytics;
+using test::TrackedEvent;
 
 // The ad plug-in as the tests script it: commands are recorded; loaded flags are set by the test;
 // messages go to the bridge by entry-point name.

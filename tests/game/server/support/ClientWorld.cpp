@@ -30,26 +30,6 @@ void FreshProcessState() {
 
 }  // namespace
 
-std::string TrackedEvent::Param(const std::string& key) const {
-    for (const auto& [k, v] : params)
-        if (k == key) return v;
-    return "<absent>";
-}
-
-std::vector<TrackedEvent> RecordingAnalytics::Named(const std::string& id) const {
-    std::vector<TrackedEvent> found;
-    for (const TrackedEvent& e : events)
-        if (e.id == id) found.push_back(e);
-    return found;
-}
-
-std::vector<std::string> RecordingAnalytics::Ids() const {
-    std::vector<std::string> ids;
-    for (const TrackedEvent& e : events)
-        ids.push_back(e.id);
-    return ids;
-}
-
 OperationRecorder::OperationRecorder(OPERATION op) : _op(op) {
     Message::AddListener(_op, {this, &OperationRecorder::OnAnswer});
 }

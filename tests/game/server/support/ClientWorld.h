@@ -13,36 +13,15 @@
 #include "game/server/OPERATION.h"
 #include "game/support/EngineFixture.h"
 #include "platform/Services.h"
-#include "platform/analytics/EventAnalyticsPlugin.h"
 #include "platform/device/DeviceSupport.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
+#include "platform/support/RecordingAnalytics.h"
 
-struct TrackedEvent {
-    std::string id;
-    platform::AnalyticsParams params;
-    // The value of a parameter, or "<absent>".
-    std::string Param(const std::string& key) const;
-};
-
-class RecordingAnalytics final : public platform::IEventAnalyticsPlugin {
-public:
-    void SetLogEnabled(bool) override {}
-    void SetExceptionReportEnabled(bool) override {}
-    void StartSession(std::string_view, std::string_view) override {}
-    void EndSession() override {}
-    void ReportException(std::string_view) override {}
-    void Track(std::string_view eventId, std::string_view, const platform::AnalyticsParams& params) override {
-        events.push_back({std::string(eventId), params});
-    }
-    // The events with this id, in the order sent.
-    std::vector<TrackedEvent> Named(const std::string& id) const;
-    std::vector<std::string> Ids() const;
-
-    std::vector<TrackedEvent> events;
-};
+using test::RecordingAnalytics;
+using test::TrackedEvent;
 
 struct FixedDevice final : platform::IDeviceSupport {
     std::string GetDeviceId() override { return "device-7"; }
