@@ -1,9 +1,7 @@
 #include "game/rewards/GoldSet.h"
 
 #include <charconv>
-#include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
@@ -34,29 +32,11 @@ void GoldSet::Refresh() {
     _prefix = LangProxy::Shown(startString);
     _suffix = LangProxy::Shown(endString);
     _count.Kill();
-    _from = _shownValue;
-    _to = GameData::Instance().GoldNumber();
-    Show(_from);
-    if (_to == _from) return;
-    _progress = 0.0f;
-    engine::Ref<GoldSet> self(this);
-    _count = GetEngine()
-                 .Tweens()
-                 .To([self] { return self ? self->_progress : 1.0f; },
-                     [self](float progress) {
-                         if (self) self->Step(progress);
-                     },
-                     1.0f, COUNT_SECONDS)
-                 .SetTarget(this);
-}
-
-void GoldSet::Step(float progress) {
-    _progress = progress;
-    const std::int64_t value =
-        progress >= 1.0f
-            ? _to
-            : _from + static_cast<std::int64_t>(std::floor(static_cast<double>(_to - _from) * progress));
-    if (value != _shownValue) Show(value);
+    const std::int64_t from = _shownValue;
+    const std::int64_t to = GameData::Instance().GoldNumber();
+    Show(from);
+    if (to == from) return;
+    _count.Run(*this, from, to, COUNT_SECONDS, [this](std::int64_t value) { Show(value); });
 }
 
 void GoldSet::Show(std::int64_t value) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Tween.h"
+#include "game/rewards/CountUp.h"
 
 namespace engine {
 class Text;
@@ -32,14 +32,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Step(float progress);
     void Show(std::int64_t value);
 
-    engine::Tween _count;
-    std::int64_t _from = 0;
-    std::int64_t _to = 0;
+    CountUp _count;
     std::int64_t _shownValue = 0;
-    float _progress = 0.0f;
     bool _listening = false;
     std::string _prefix;  // startString and endString as the text table gives them
     std::string _suffix;

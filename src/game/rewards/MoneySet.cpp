@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
@@ -84,31 +83,11 @@ void MoneySet::Refresh() {
 
 void MoneySet::CountNext() {
     if (_pending.empty()) return;
-    _from = _shownFen;
-    _to = _pending.front();
+    const std::int64_t to = _pending.front();
     _pending.pop_front();
-    _progress = 0.0f;
-    engine::Ref<MoneySet> self(this);
-    _count = GetEngine()
-                 .Tweens()
-                 .To([self] { return self ? self->_progress : 1.0f; },
-                     [self](float progress) {
-                         if (self) self->Step(progress);
-                     },
-                     1.0f, COUNT_SECONDS)
-                 .SetTarget(this)
-                 .OnComplete([self] {
-                     if (self) self->CountNext();
-                 });
-}
-
-void MoneySet::Step(float progress) {
-    _progress = progress;
-    const std::int64_t fen =
-        progress >= 1.0f
-            ? _to
-            : _from + static_cast<std::int64_t>(std::floor(static_cast<double>(_to - _from) * progress));
-    if (fen != _shownFen) Show(fen);
+    _count.Run(
+        *this, _shownFen, to, COUNT_SECONDS, [this](std::int64_t fen) { Show(fen); },
+        [this] { CountNext(); });
 }
 
 void MoneySet::Show(std::int64_t fen) {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Tween.h"
+#include "game/rewards/CountUp.h"
 
 namespace engine {
 class Text;
@@ -42,16 +42,12 @@ protected:
 
 private:
     void CountNext();
-    void Step(float progress);
     void Show(std::int64_t fen);
 
-    engine::Tween _count;
+    CountUp _count;
     std::deque<std::int64_t> _pending;  // fen still to count to, oldest first
-    std::int64_t _from = 0;             // the running count, fen
-    std::int64_t _to = 0;
-    std::int64_t _lastQueued = 0;  // what the label ends on once every count has run
+    std::int64_t _lastQueued = 0;       // what the label ends on once every count has run
     std::int64_t _shownFen = 0;
-    float _progress = 0.0f;
     bool _shown = false;
     bool _listening = false;
     std::string _prefix;  // startString and endString as the text table gives them
