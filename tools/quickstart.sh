@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev libprotobuf-dev protobuf-compiler
   libplist-dev libplist++-dev nlohmann-json3-dev libpcre2-dev libsqlite3-dev
-  libfmt-dev libspdlog-dev libcpp-httplib-dev libmpg123-dev libvorbis-dev libfontconfig-dev fontconfig
+  libfmt-dev libspdlog-dev libcpp-httplib-dev libmpg123-dev libvorbis-dev libebur128-dev libfontconfig-dev fontconfig
   fonts-noto-cjk xvfb imagemagick sox lame libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 

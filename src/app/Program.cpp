@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/Script.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -133,7 +134,9 @@ int RunProgram(const std::vector<std::string>& args) {
     if (!made) return Fail(EXIT_FAILED, made.ErrorMessage());
     platform::DesktopServices& services = **made;
     platform::ScopedServices servicesInForce(services.GetServices());
-    auto storedData = [&services] { return SavedDataReport(services.Preferences(), services.SaveFile()); };
+    auto storedData = [&services] {
+        return SavedDataReport(services.Preferences(), services.SaveFile(), &services.Clips());
+    };
 
     if (o.printSavedData) {
         std::cout << storedData() << '\n';
@@ -202,11 +205,13 @@ int RunProgram(const std::vector<std::string>& args) {
         engine.RunFrame();
         ++framesRun;
         if (o.frames && framesRun >= *o.frames) engine.RequestQuit();
-        // Fast-forwarding never outruns the network: while a request is out, frames keep real
-        // time, so a scripted run sees answers after the game time a player would wait for them.
+        // Fast-forwarding never outruns the network or the background worker (clip decoding):
+        // while either has work out, frames keep real time, so a scripted run sees answers after
+        // the game time a player would wait for them.
         const platform::IHttpClient* http = services.GetServices().http;
-        const bool waitingOnNetwork = o.fast && http && http->PendingCount() > 0;
-        if (o.headless && (!o.fast || waitingOnNetwork)) pacer.WaitFor(o.fixedStep);
+        const bool waiting =
+            o.fast && ((http && http->PendingCount() > 0) || engine::BackgroundWork::PendingCount() > 0);
+        if (o.headless && (!o.fast || waiting)) pacer.WaitFor(o.fixedStep);
         if (!o.headless) pacer.WaitFor(1.0 / (engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60));
     };
 
@@ -218,7 +223,8 @@ int RunProgram(const std::vector<std::string>& args) {
             status = EXIT_FAILED;
         }
     } else {
-        while (!engine.QuitRequested()) runFrame();
+        while (!engine.QuitRequested())
+            runFrame();
     }
     engine.Shutdown();
     services.Preferences().Save();

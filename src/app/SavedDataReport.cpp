@@ -1,10 +1,13 @@
 #include "app/SavedDataReport.h"
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
+#include "platform/storage/ClipCache.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
 
@@ -25,7 +28,8 @@ void HideSecrets(nlohmann::json& value) {
             }
         }
     } else if (value.is_array()) {
-        for (auto& inner : value) HideSecrets(inner);
+        for (auto& inner : value)
+            HideSecrets(inner);
     }
 }
 
@@ -37,9 +41,26 @@ std::string HideSecretsInText(const std::string& text) {
     return parsed.dump();
 }
 
+nlohmann::json ClipCacheReport(const platform::ClipCache& cache) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const platform::ClipCache::Entry& entry : cache.Entries()) {
+        const std::time_t played = std::chrono::system_clock::to_time_t(entry.lastPlayed);
+        std::tm utc{};
+        gmtime_r(&played, &utc);
+        char when[32];
+        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        entries.push_back({{"title", entry.title}, {"bytes", entry.bytes}, {"lastPlayed", when}});
+    }
+    return {{"folder", cache.Folder().string()},
+            {"boundBytes", cache.BoundBytes()},
+            {"sizeBytes", cache.SizeBytes()},
+            {"entries", std::move(entries)}};
+}
+
 }  // namespace
 
-std::string SavedDataReport(const platform::IPreferenceStore& preferences, const platform::SaveFileStore& saveFile) {
+std::string SavedDataReport(const platform::IPreferenceStore& preferences,
+                            const platform::SaveFileStore& saveFile, const platform::ClipCache* clipCache) {
     nlohmann::json entries = nlohmann::json::array();
     for (const auto& [key, value] : preferences.Values().Entries()) {
         nlohmann::json entry = {{"key", key}};
@@ -65,7 +86,8 @@ std::string SavedDataReport(const platform::IPreferenceStore& preferences, const
     }
     nlohmann::json saved = saveFile.Root();
     HideSecrets(saved);
-    const nlohmann::json document = {{"preferences", std::move(entries)}, {"saveFile", std::move(saved)}};
+    nlohmann::json document = {{"preferences", std::move(entries)}, {"saveFile", std::move(saved)}};
+    if (clipCache) document["clipCache"] = ClipCacheReport(*clipCache);
     return document.dump(2);
 }
 

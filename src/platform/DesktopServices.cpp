@@ -10,6 +10,7 @@
 #include "platform/device/DesktopStorePage.h"
 #include "platform/device/LogVibration.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/storage/ClipCache.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SaveFileStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
@@ -27,6 +28,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Create(const Settings&
     d._settings = settings;
     d._preferences = std::move(preferences.Value());
     d._saveFile = SaveFileStore::Open(*folder / SaveFileStore::FILE_NAME);
+    d._clipCache = std::make_unique<ClipCache>(*folder / ClipCache::FOLDER_NAME, settings.ClipCacheBytes());
     d._http = std::make_unique<CurlHttpClient>(settings.caFile.string());
     d._device = std::make_unique<DesktopDeviceSupport>(*folder);
     d._reachability = std::make_unique<DesktopReachability>(
@@ -42,6 +44,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Create(const Settings&
     s.http = d._http.get();
     s.preferences = d._preferences.get();
     s.saveFile = d._saveFile.get();
+    s.clipCache = d._clipCache.get();
     s.settings = &d._settings;
     s.device = d._device.get();
     s.reachability = d._reachability.get();

@@ -9,7 +9,8 @@
 //           at the frame's last step  (*made)->EndFrame();     // the frame's preferences are saved
 //
 // Files in the data folder: preferences.db (the preference store), prefsData.txt (the save-file
-// store), device_id (the support class's device id).
+// store), device_id (the support class's device id), clips/ (the clip cache, made when the first
+// clip is kept).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@
 namespace platform {
 
 class AnalyticsLog;
+class ClipCache;
 class CurlHttpClient;
 class DesktopDeviceSupport;
 class DesktopReachability;
@@ -48,6 +50,7 @@ public:
     const Settings& GetSettings() const { return _settings; }
     SqlitePreferenceStore& Preferences() { return *_preferences; }
     SaveFileStore& SaveFile() { return *_saveFile; }
+    ClipCache& Clips() { return *_clipCache; }
     CurlHttpClient& Http() { return *_http; }
     JsonLinesEventAnalytics& EventAnalytics() { return *_eventAnalytics; }
 
@@ -60,6 +63,7 @@ private:
     Settings _settings;
     std::unique_ptr<SqlitePreferenceStore> _preferences;
     std::unique_ptr<SaveFileStore> _saveFile;
+    std::unique_ptr<ClipCache> _clipCache;
     std::unique_ptr<CurlHttpClient> _http;
     std::unique_ptr<DesktopDeviceSupport> _device;
     std::unique_ptr<DesktopReachability> _reachability;

@@ -22,6 +22,7 @@ namespace platform {
 class IHttpClient;
 class IPreferenceStore;
 class SaveFileStore;
+class ClipCache;
 struct Settings;
 class IDeviceSupport;
 class IReachability;
@@ -34,6 +35,7 @@ struct Services {
     IHttpClient* http = nullptr;
     IPreferenceStore* preferences = nullptr;  // the key-value preference store
     SaveFileStore* saveFile = nullptr;        // "prefsData.txt"
+    ClipCache* clipCache = nullptr;           // song clips heard before; empty: every clip is downloaded
     const Settings* settings = nullptr;       // deployment settings
     IDeviceSupport* device = nullptr;         // the support class: device id, advertising id
     IReachability* reachability = nullptr;

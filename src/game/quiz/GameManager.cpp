@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,12 +24,14 @@
 #include "game/quiz/MusicNameList.h"
 #include "game/quiz/QuestionDraw.h"
 #include "game/quiz/QuizGold.h"
+#include "game/quiz/SongClip.h"
 #include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
 #include "game/util/HttpCall.h"
 #include "platform/Services.h"
 #include "platform/http/PercentEncoding.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/ClipCache.h"
 
 namespace {
 
@@ -205,14 +206,27 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
     // up on (or of an earlier question) would otherwise play under the wrong titles.
     while (question == _question && !clip) {
         const std::string name = nextRightMusicName;
+        // A title heard before plays from the clip cache; a kept clip that no longer decodes is
+        // dropped and fetched again like any other.
+        if (std::optional<std::string> kept = KeptClips() ? KeptClips()->Read(name) : std::nullopt) {
+            SongClip::Decoded decoded = co_await SongClip::Decode(std::move(*kept), name);
+            if (question != _question) co_return;
+            if (decoded) {
+                clip = std::move(decoded).Value();
+                co_return;
+            }
+            engine::LogWarning("GameManager: the kept clip of '{}' does not decode; fetching it again", name);
+            if (KeptClips()) KeptClips()->Drop(name);
+        }
         HttpCall call(platform::HttpRequest::Get(StoreUrl(name + ".mp3"), CLIP_TIMEOUT_MS));
         platform::HttpResponse answer = co_await call;
         if (question != _question) co_return;
         if (answer.Succeeded()) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(answer.body.data());
-            auto decoded = engine::DecodeMp3(std::span<const std::uint8_t>(bytes, answer.body.size()), name);
+            SongClip::Decoded decoded = co_await SongClip::Decode(answer.body, name);
+            if (question != _question) co_return;
             if (decoded) {
                 clip = std::move(decoded).Value();
+                if (KeptClips()) KeptClips()->Store(name, answer.body);
                 co_return;
             }
         }
@@ -223,6 +237,10 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
             co_return;
         }
     }
+}
+
+platform::ClipCache* GameManager::KeptClips() {
+    return platform::Services::Current().clipCache;
 }
 
 void GameManager::PlayNextMusic() {
@@ -242,6 +260,7 @@ void GameManager::PlayNextMusic() {
         source->Play();
         source->SetVolume(1.0f);
     }
+    if (clip && KeptClips()) KeptClips()->MarkPlayed(rightMusicName);
 }
 
 // ---- taps and results -------------------------------------------------------------------------

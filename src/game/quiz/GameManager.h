@@ -9,6 +9,9 @@
 // (true behind a rewarded video), the energy panel's video button to AddPowerButtonOnClick, the tab
 // toggles to SetThisInterfaceInToggle1…3.
 //
+// A title heard before plays from the clip cache (platform::ClipCache) without a download; every
+// clip is decoded and brought to the deployment's loudness off the main thread (SongClip).
+//
 // When a song list cannot be had, or the active list cannot fill a question, the loading panel
 // stays up with a message and the lists are asked for again after 1, 2, 4 … up to 30 seconds; no
 // question is ever built from too few names.
@@ -26,6 +29,9 @@
 #include "engine/core/Tween.h"
 #include "engine/resources/Template.h"
 
+namespace platform {
+class ClipCache;
+}  // namespace platform
 namespace engine {
 class AudioSource;
 class Button;
@@ -152,6 +158,7 @@ private:
     engine::Task StartSequence();
     engine::Task DownLoadText();
     engine::Task DownloadMusic(std::uint64_t question);
+    static platform::ClipCache* KeptClips();  // the clip cache in force, if any
     engine::Task RecoverCatalogue();
     engine::Task PlayGoldSound(int times);
     // Both lists, again and again until the active one can fill questions, with the pause growing

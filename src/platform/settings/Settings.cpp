@@ -1,5 +1,8 @@
 #include "platform/settings/Settings.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -150,13 +153,18 @@ Result<Settings> Settings::FromJsonText(std::string_view text, const std::filesy
     static constexpr const char* STRING_MEMBERS[] = {
         "rewardServerOrigin", "songStoreBaseUrl", "cipherKey",     "cipherIv",     "caFile", "appVersion",
         "packageId",          "supportEmail",     "feedbackEmail", "storePageUrl", "ads"};
+    static constexpr const char* NUMBER_MEMBERS[] = {"clipLoudnessLufs", "clipCacheMegabytes"};
     for (const auto& [name, value] : root.items()) {
-        bool known = name == "networkReachable";
+        bool text = false;
+        bool number = false;
         for (const char* member : STRING_MEMBERS)
-            known = known || name == member;
-        if (!known) return Error{MemberError(name, "is not a known setting")};
-        if (name != "networkReachable" && !value.is_string())
-            return Error{MemberError(name, "must be a text")};
+            text = text || name == member;
+        for (const char* member : NUMBER_MEMBERS)
+            number = number || name == member;
+        if (!text && !number && name != "networkReachable")
+            return Error{MemberError(name, "is not a known setting")};
+        if (text && !value.is_string()) return Error{MemberError(name, "must be a text")};
+        if (number && !value.is_number()) return Error{MemberError(name, "must be a number")};
     }
 
     Settings s;
@@ -172,6 +180,8 @@ Result<Settings> Settings::FromJsonText(std::string_view text, const std::filesy
     text_of("supportEmail", s.supportEmail);
     text_of("feedbackEmail", s.feedbackEmail);
     text_of("storePageUrl", s.storePageUrl);
+    if (const json* v = Member(root, "clipLoudnessLufs")) s.clipLoudnessLufs = v->get<double>();
+    if (const json* v = Member(root, "clipCacheMegabytes")) s.clipCacheMegabytes = v->get<double>();
     if (const json* v = Member(root, "caFile")) {
         std::filesystem::path ca = v->get<std::string>();
         s.caFile = ca.is_relative() && !ca.empty() ? baseFolder / ca : ca;
@@ -256,7 +266,16 @@ std::string Settings::Validate() const {
             url.find("{0}") == std::string_view::npos || HasBlankOrControl(url))
             return MemberError("storePageUrl", "must be an https:// or market:// address containing {0}");
     }
+    // Written this way round so that NaN fails too.
+    if (!(clipLoudnessLufs >= MIN_CLIP_LOUDNESS_LUFS && clipLoudnessLufs <= MAX_CLIP_LOUDNESS_LUFS))
+        return MemberError("clipLoudnessLufs", "must be a loudness from -40 to -6 (LUFS)");
+    if (!(clipCacheMegabytes >= 0.0 && clipCacheMegabytes <= MAX_CLIP_CACHE_MEGABYTES))
+        return MemberError("clipCacheMegabytes", "must be a size from 0 to 100000 (megabytes)");
     return {};
+}
+
+std::uint64_t Settings::ClipCacheBytes() const {
+    return static_cast<std::uint64_t>(std::llround(clipCacheMegabytes * 1024.0 * 1024.0));
 }
 
 std::string Settings::StorePageUrlFor(std::string_view applicationId) const {
@@ -281,7 +300,9 @@ std::string Settings::DescribeForLog() const {
                                                                                   : "false";
     return "rewardServerOrigin=" + rewardServerOrigin + " songStoreBaseUrl=" + songStoreBaseUrl +
            " caFile=" + caFile.string() + " appVersion=" + appVersion + " packageId=" + packageId +
-           " ads=" + AdsModeName(ads) + " networkReachable=" + reachable + " (cipher key and IV not shown)";
+           " ads=" + AdsModeName(ads) + " networkReachable=" + reachable +
+           fmt::format(" clipLoudnessLufs={} clipCacheMegabytes={}", clipLoudnessLufs, clipCacheMegabytes) +
+           " (cipher key and IV not shown)";
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 //
 // cipherKey and cipherIv are secrets, like the account token: they never go into a log or an
 // error text. Use DescribeForLog() to show settings.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ struct Settings {
     std::string storePageUrl = "https://127.0.0.1:8443/store/apps/details?id={0}";
     AdsMode ads = AdsMode::Instant;
     NetworkReachableMode networkReachable = NetworkReachableMode::Auto;
+    // Song clips play at this integrated loudness (EBU R128); effects keep their own levels.
+    double clipLoudnessLufs = -16.0;  // from -40 to -6
+    // The clips kept in the data folder together stay within this size; 0 keeps none.
+    double clipCacheMegabytes = 64.0;  // from 0 to 100000; 1 MB = 1 048 576 bytes
+
+    static constexpr double MIN_CLIP_LOUDNESS_LUFS = -40.0;
+    static constexpr double MAX_CLIP_LOUDNESS_LUFS = -6.0;
+    static constexpr double MAX_CLIP_CACHE_MEGABYTES = 100000.0;
 
     Settings();
 
@@ -54,6 +63,7 @@ struct Settings {
     // storePageUrl with the (percent-encoded) application id in place of "{0}".
     std::string StorePageUrlFor(std::string_view applicationId) const;
     static std::string FormatStorePageUrl(std::string_view pattern, std::string_view applicationId);
+    std::uint64_t ClipCacheBytes() const;
     // One line for the log, with the secrets left out.
     std::string DescribeForLog() const;
 };

@@ -59,7 +59,9 @@ TEST_F(SettingsTest, AFileSetsEveryMember) {
         "feedbackEmail": "ideas@example.com",
         "storePageUrl": "market://details?id={0}",
         "ads": "overlay",
-        "networkReachable": false
+        "networkReachable": false,
+        "clipLoudnessLufs": -23,
+        "clipCacheMegabytes": 0.5
     })");
     auto loaded = Settings::LoadFile(config / "settings.json");
     ASSERT_TRUE(loaded) << loaded.ErrorMessage();
@@ -76,6 +78,8 @@ TEST_F(SettingsTest, AFileSetsEveryMember) {
     EXPECT_EQ(s.StorePageUrlFor(s.packageId), "market://details?id=com.example.quiz");
     EXPECT_EQ(s.ads, platform::AdsMode::Overlay);
     EXPECT_EQ(s.networkReachable, NetworkReachableMode::Unreachable);
+    EXPECT_EQ(s.clipLoudnessLufs, -23.0);
+    EXPECT_EQ(s.ClipCacheBytes(), 524288u);
 }
 
 TEST_F(SettingsTest, AWrongValueNamesItsMember) {
@@ -108,6 +112,11 @@ TEST_F(SettingsTest, AWrongValueNamesItsMember) {
         {R"({"networkReachable": "yes"})", "networkReachable"},
         {R"({"networkReachable": 1})", "networkReachable"},
         {R"({"cipherKy": "typo"})", "cipherKy"},
+        {R"({"clipLoudnessLufs": "-16"})", "clipLoudnessLufs"},
+        {R"({"clipLoudnessLufs": 0})", "clipLoudnessLufs"},
+        {R"({"clipLoudnessLufs": -70})", "clipLoudnessLufs"},
+        {R"({"clipCacheMegabytes": -1})", "clipCacheMegabytes"},
+        {R"({"clipCacheMegabytes": 1e300})", "clipCacheMegabytes"},
     };
     for (const auto& [json, member] : cases) {
         auto loaded = Settings::FromJsonText(json, config.Path());
@@ -121,6 +130,7 @@ TEST_F(SettingsTest, AWrongValueNamesItsMember) {
     EXPECT_FALSE(Settings::FromJsonText("{not json", config.Path()));
     EXPECT_FALSE(Settings::FromJsonText("[]", config.Path()));
     EXPECT_TRUE(Settings::FromJsonText("{}", config.Path())) << "every member may be left out";
+    EXPECT_TRUE(Settings::FromJsonText(R"({"clipCacheMegabytes": 0})", config.Path())) << "no cache at all";
     EXPECT_TRUE(Settings::FromJsonText(
         R"({"rewardServerOrigin": "https://[::1]:8443", "networkReachable": "auto"})", config.Path()));
 }

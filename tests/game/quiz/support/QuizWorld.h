@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/DefaultWrapper.h"
@@ -92,6 +93,8 @@ protected:
     DealPowerManager& Power();
     int CoinCount();
 
+    // Clips decode at once, so a clip answered in a frame is there in that frame, as the tests count.
+    engine::ScopedInlineBackgroundWork inlineWork_;
     platform::ScriptedHttpClient http_;
     platform::MemoryPreferenceStore preferences_;
     std::unique_ptr<platform::SaveFileStore> saveFile_;
