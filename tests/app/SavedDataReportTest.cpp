@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/ClipCache.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
 
@@ -34,6 +38,37 @@ TEST(SavedDataReport, ListsEveryValueWithItsTypeAndHidesTokens) {
     EXPECT_EQ(entries[2]["value"], 9);
     EXPECT_EQ(report["saveFile"]["user_GamePrefs"]["gold"], 5);
     EXPECT_EQ(report["saveFile"]["user_GamePrefs"]["nested"]["token"], "(hidden)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SavedDataReport, ShowsTheClipCacheMostRecentlyPlayedFirst) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lyricanto-report-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    platform::ClipCache cache(folder / "clips", 100000);
+    ASSERT_TRUE(cache.Store("一杯温茶", std::string(2000, 'a')));
+    ASSERT_TRUE(cache.Store("落日电台", std::string(1000, 'b')));
+    cache.MarkPlayed("一杯温茶");
+    platform::MemoryPreferenceStore preferences;
+    auto saveFile = platform::SaveFileStore::InMemory();
+
+    const auto report = nlohmann::json::parse(app::SavedDataReport(preferences, *saveFile, &cache));
+    const auto& clips = report["clipCache"];
+    EXPECT_EQ(clips["folder"], (folder / "clips").string());
+    EXPECT_EQ(clips["boundBytes"], 100000);
+    ASSERT_EQ(clips["entries"].size(), 2u);
+    EXPECT_EQ(clips["entries"][0]["title"], "一杯温茶");
+    EXPECT_EQ(clips["entries"][1]["title"], "落日电台");
+    EXPECT_GT(clips["entries"][0]["bytes"].get<int>(), 2000);
+    EXPECT_EQ(clips["sizeBytes"],
+              clips["entries"][0]["bytes"].get<int>() + clips["entries"][1]["bytes"].get<int>());
+    EXPECT_EQ(clips["entries"][0]["lastPlayed"].get<std::string>().size(),
+              std::string("2026-03-02T10:00:00Z").size());
+    EXPECT_FALSE(nlohmann::json::parse(app::SavedDataReport(preferences, *saveFile)).contains("clipCache"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

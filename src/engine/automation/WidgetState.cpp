@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,11 @@ void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
         if (image->type == ImageType::Filled) node["fillAmount"] = image->fillAmount;
     }
     if (const InputField* field = object.GetComponent<InputField>()) node["inputText"] = field->GetText();
+    if (const AudioSource* source = object.GetComponent<AudioSource>()) {
+        nlohmann::json audio = {{"playing", source->IsPlaying()}};
+        if (source->Clip()) audio["clip"] = source->Clip()->Name();
+        node["audio"] = std::move(audio);
+    }
 }
 
 }  // namespace engine::automation

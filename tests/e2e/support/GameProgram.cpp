@@ -18,13 +18,15 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-GameProgram::GameProgram(const DevServerProcess& server, std::filesystem::path folder)
+GameProgram::GameProgram(const DevServerProcess& server, std::filesystem::path folder,
+                         const std::string& extraSettings)
     : _folder(std::move(folder)) {
     std::filesystem::create_directories(_folder);
     _settings = _folder / "settings.json";
     nlohmann::json settings{{"rewardServerOrigin", server.Origin()},
                             {"songStoreBaseUrl", server.Origin() + "/songs/"},
                             {"caFile", server.CaFile().string()}};
+    settings.update(nlohmann::json::parse(extraSettings));
     std::ofstream(_settings) << settings.dump(2);
 }
 

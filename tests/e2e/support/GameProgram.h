@@ -18,8 +18,10 @@ public:
         std::filesystem::path dump;  // where the script's "dump" wrote, if it did
     };
 
-    // Writes the settings file for `server` into `folder`.
-    GameProgram(const DevServerProcess& server, std::filesystem::path folder);
+    // Writes the settings file for `server` into `folder`; `extraSettings` (a JSON object) adds
+    // or replaces members.
+    GameProgram(const DevServerProcess& server, std::filesystem::path folder,
+                const std::string& extraSettings = "{}");
 
     // Runs the script on the data folder. The script may write "dump {DUMP}": {DUMP} is replaced
     // by the run's dump file.

@@ -57,6 +57,19 @@ inline std::filesystem::path MakeTone(const std::string& fileName, double second
     return path;
 }
 
+// An MP3 of whatever sox makes from `effects` (for example "synth 3 pinknoise gain -n -20"),
+// encoded by lame. Empty path when the tools failed.
+inline std::filesystem::path MakeMp3(const std::string& fileName, const std::string& effects,
+                                     int channels = 1, int rate = 44100) {
+    const auto path = FixtureDir() / fileName;
+    if (std::filesystem::exists(path)) return path;
+    const std::string command = "sox -q -R -n -r " + std::to_string(rate) + " -c " +
+                                std::to_string(channels) + " -b 16 -t wav - " + effects +
+                                " 2>/dev/null | lame --quiet - '" + path.string() + "'";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(path)) return {};
+    return path;
+}
+
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
