@@ -37,9 +37,15 @@ void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
         if (image->type == ImageType::Filled) node["fillAmount"] = image->fillAmount;
     }
     if (const InputField* field = object.GetComponent<InputField>()) node["inputText"] = field->GetText();
-    if (const AudioSource* source = object.GetComponent<AudioSource>()) {
-        nlohmann::json audio = {{"playing", source->IsPlaying()}};
-        if (source->Clip()) audio["clip"] = source->Clip()->Name();
+    std::vector<AudioSource*> sources;
+    object.GetComponents<AudioSource>(sources);
+    if (!sources.empty()) {
+        nlohmann::json audio = nlohmann::json::array();
+        for (const AudioSource* source : sources) {
+            nlohmann::json entry = {{"playing", source->IsPlaying()}};
+            if (source->Clip()) entry["clip"] = source->Clip()->Name();
+            audio.push_back(std::move(entry));
+        }
         node["audio"] = std::move(audio);
     }
 }

@@ -13,7 +13,7 @@ namespace engine::automation {
 bool ReadLabelText(const GameObject& object, std::string& text);
 // Adds the widget members a dump shows: "text" (label), "interactable" (button), "value" and
 // "maxValue" (slider), "isOn" (toggle), "alpha" (canvas group), "sprite" and "fillAmount"
-// (image), "inputText" (input field), "audio" (the first audio source: "playing" and its "clip"'s
+// (image), "inputText" (input field), "audio" (each audio source: "playing" and its "clip"'s
 // name).
 void DescribeWidgets(const GameObject& object, nlohmann::json& node);
 

@@ -71,6 +71,15 @@ std::vector<std::string> AnswerLabels(const std::map<std::string, nlohmann::json
     return labels;
 }
 
+std::vector<std::string> PlayingClips(const std::map<std::string, nlohmann::json>& objects) {
+    std::vector<std::string> clips;
+    for (const auto& [path, object] : objects) {
+        for (const auto& source : object.value("audio", nlohmann::json::array()))
+            if (source.value("playing", false)) clips.push_back(source.value("clip", ""));
+    }
+    return clips;
+}
+
 int StoredInt(const std::string& savedData, const std::string& key) {
     const auto parsed = nlohmann::json::parse(savedData, nullptr, false);
     if (!parsed.is_object()) return -1;
@@ -85,7 +94,8 @@ float StoredFloat(const std::string& savedData, const std::string& key) {
     const auto parsed = nlohmann::json::parse(savedData, nullptr, false);
     if (parsed.is_object()) {
         for (const auto& entry : parsed["preferences"]) {
-            if (entry.value("key", "") == key && entry["value"].is_number()) return entry["value"].get<float>();
+            if (entry.value("key", "") == key && entry["value"].is_number())
+                return entry["value"].get<float>();
         }
     }
     return std::numeric_limits<float>::quiet_NaN();

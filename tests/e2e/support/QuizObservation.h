@@ -24,6 +24,8 @@ std::map<std::string, nlohmann::json> DumpedObjects(const std::filesystem::path&
 std::string LabelOf(const std::map<std::string, nlohmann::json>& objects, const std::string& path);
 float AlphaOf(const std::map<std::string, nlohmann::json>& objects, const std::string& path);
 std::vector<std::string> AnswerLabels(const std::map<std::string, nlohmann::json>& objects);
+// The names of the clips that audio sources of a dump were playing.
+std::vector<std::string> PlayingClips(const std::map<std::string, nlohmann::json>& objects);
 
 // An int preference of the stored data (-1 when absent).
 int StoredInt(const std::string& savedData, const std::string& key);
