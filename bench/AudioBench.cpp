@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/audio/Loudness.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void BM_MeasureLoudness(benchmark::State& state) {
 BENCHMARK(BM_MeasureLoudness)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_NormaliseLoudness(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);  // no debug line per iteration
     const engine::AudioClipPtr clip = SongLikeClip(30, 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::NormaliseLoudness(clip, {}));
