@@ -223,10 +223,11 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
         if (question != _question) co_return;
         if (answer.Succeeded()) {
             SongClip::Decoded decoded = co_await SongClip::Decode(answer.body, name);
+            // Whole and playable: worth keeping even when the question moved on meanwhile.
+            if (decoded && KeptClips()) KeptClips()->Store(name, answer.body);
             if (question != _question) co_return;
             if (decoded) {
                 clip = std::move(decoded).Value();
-                if (KeptClips()) KeptClips()->Store(name, answer.body);
                 co_return;
             }
         }
