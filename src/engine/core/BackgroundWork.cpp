@@ -25,7 +25,6 @@ void RunGuarded(const std::function<void()>& job) {
     }
 }
 
-// Started on first use, so it is destroyed (and joined) before the logging it uses.
 class Worker {
 public:
     Worker() : _thread([this] { Loop(); }) {}
@@ -72,7 +71,10 @@ private:
     std::thread _thread;  // last: it starts once everything above is ready
 };
 
+// Made on first use, after the logging its jobs use (touched first here), so at exit it is joined
+// before that logging is torn down.
 Worker& SharedWorker() {
+    Log::Enabled();
     static Worker worker;
     return worker;
 }
