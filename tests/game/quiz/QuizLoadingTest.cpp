@@ -1,13 +1,18 @@
 // The quiz scene's start: the loading panel, the two song lists with their failures, the first
-// clip, and clips that are missing or late.
+// clip, clips that are missing or late, and clips kept from earlier sessions.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/audio/AudioSource.h"
 #include "game/config/GameData.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
 #include "game/quiz/support/QuizWorld.h"
+#include "platform/storage/ClipCache.h"
 
 namespace {
 
@@ -180,6 +185,40 @@ TEST_F(QuizLoadingTest, TheEmptyNameBecomesAQuestionAndIsReplacedWhenItsClipFail
     EXPECT_NE(Quiz().rightMusicName, "");
     const std::vector<std::string> asked = ClipRequests();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), ""), asked.front().empty() ? 3 : 0);
+}
+
+TEST_F(QuizLoadingTest, KeptClipsPlayWithoutARequestAndOneThatNoLongerDecodesIsFetchedAgain) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lyricanto-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    platform::ClipCache cache(folder, 1 << 24);
+    platform::Services::Current().clipCache = &cache;
+    // Every title is kept with bytes that check out on disk but are no MP3 (a clip kept by a
+    // build whose decoder read more than this one does).
+    for (const std::string& title : Titles())
+        ASSERT_TRUE(cache.Store(title, "ID3 but no audio frames"));
+    ServeCatalogue();
+    ASSERT_TRUE(StartQuiz());
+    const std::string right = Quiz().rightMusicName;
+    EXPECT_EQ(ClipRequests(), std::vector<std::string>{right});
+    EXPECT_EQ(cache.Read(right), Mp3Bytes()) << "the download replaced the kept bytes";
+    ASSERT_TRUE(Quiz().audioSource.Get());
+    EXPECT_TRUE(Quiz().audioSource->IsPlaying());
+
+    // Every title is now kept whole: the next question plays from the cache, not from the store.
+    for (const std::string& title : Titles())
+        ASSERT_TRUE(cache.Store(title, Mp3Bytes()));
+    ASSERT_TRUE(Tap(AnswerShowing(right)));
+    RunSeconds(4.2);  // the result panel's animation and its two-second lock
+    ASSERT_TRUE(Tap("QuizCanvas/RightPanel/Buttons/NextButton"));
+    RunSeconds(0.5);
+    EXPECT_NE(Quiz().rightMusicName, right);
+    EXPECT_EQ(ClipRequests(), std::vector<std::string>{right});
+    ASSERT_TRUE(Quiz().audioSource->Clip());
+    EXPECT_EQ(Quiz().audioSource->Clip()->Name(), Quiz().rightMusicName);
+    EXPECT_TRUE(Quiz().audioSource->IsPlaying());
+    platform::Services::Current().clipCache = nullptr;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
