@@ -5,8 +5,9 @@
 // no clip whispers after another one blasted. Effects and jingles are not put through this: their
 // levels are set by hand against each other.
 //
-// The work is done once per clip, where it is decoded, never while it plays: measuring a 30 s
-// stereo clip takes a few milliseconds (see bench/AudioBench.cpp).
+// The work is done once per clip, where it is decoded, never while it plays. It is too long for a
+// frame (about 130 ms for a 30 s stereo clip, most of it the true peak's oversampling; see
+// bench/AudioBench.cpp), so the game runs it on the background worker together with the decode.
 #include <limits>
 #include <optional>
 
