@@ -175,9 +175,13 @@ void BattleManager::AddBattleCnt() {
     SaveAndNotify();
 }
 
+std::int64_t BattleManager::AddCntLeftMs() {
+    return UserData().lastAddCntTime + BattleConfig::inst().changeGroupTimeDt -
+           GameUtil::Time::GetMillisecondsByUtcNow();
+}
+
 std::string BattleManager::GetAddCntLeftTime() {
-    const std::int64_t left = UserData().lastAddCntTime + BattleConfig::inst().changeGroupTimeDt -
-                              GameUtil::Time::GetMillisecondsByUtcNow();
+    const std::int64_t left = AddCntLeftMs();
     if (left <= 0) return {};
     const std::int64_t minutes = (left / 60000) % 60;
     const std::int64_t seconds = (left / 1000) % 60;

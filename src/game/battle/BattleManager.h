@@ -50,6 +50,8 @@ public:
     void AddBattleCnt();
     // "mm:ss" until another extra count may be bought; empty when it may be now.
     std::string GetAddCntLeftTime();
+    // Milliseconds until another extra count may be bought; 0 or less when it may be now.
+    std::int64_t AddCntLeftMs();
     bool CanAddCnt();
 
     void ChangeUserCredit(std::int32_t credit);

@@ -4,6 +4,9 @@
 #include "game/ads/AdTool.h"
 #include "game/ads/desktop/AdPluginSetup.h"
 #include "game/analytics/ThirdSDK.h"
+#include "game/battle/BattleComponents.h"
+#include "game/battle/BattleContexts.h"
+#include "game/battle/BattleManager.h"
 #include "game/config/ConfigComponents.h"
 #include "game/config/LocalCfgManager.h"
 #include "game/config/My.h"
@@ -33,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterAwardComponents(registry);
     UI::RegisterViewComponents(registry);
     RegisterMoneyWidgetComponents(registry);
+    RegisterBattleComponents(registry);
 }
 
 void InstallGameHooks() {
@@ -55,6 +59,8 @@ void InstallGameHooks() {
         ThirdSDK::inst().RecordException(failure);
     };
     // Every right answer may unlock a background or a music player.
+    // The robbed-player notice's OK opens the battle screen on its battle tab.
+    BattleManager::OpenBattleMain = [] { BattleMainContext::Push(BattleMainContext::PAGE_BATTLE); };
     GameManager::AwardCheck = [] {
         if (AwardMgr* awards = AwardMgr::INSTANCE()) awards->PassUpdata();
     };

@@ -7,6 +7,7 @@
 #include "game/ads/AdTool.h"
 #include "game/analytics/AnalyticsTool.h"
 #include "game/analytics/ThirdSDK.h"
+#include "game/battle/BattleContexts.h"
 #include "game/battle/BattleManager.h"
 #include "game/config/TGameData.h"
 #include "game/config/remote/NumberConfig.h"
@@ -88,7 +89,7 @@ void GlobalGameManager::TryShowAd(bool pause) {
 void GlobalGameManager::HandleBackKey() {
     UI::ContextManager& stack = UI::ContextManager::Instance();
     if (UI::ContextPtr top = stack.PeekOrNull<UI::TipContext>()) {
-        if (IsBattleContext && IsBattleContext(*top)) {
+        if (dynamic_cast<const BattleBaseContext*>(top.get())) {
             stack.Pop(top->ViewType, true);
             return;
         }

@@ -35,8 +35,6 @@ public:
     // rewards wait in the queue.
     using RewardPopup = std::function<void(const WaitReward& reward, Action<> onClose)>;
     static inline RewardPopup ShowRewardPopup;
-    // The battle screens tell which contexts are theirs: the back key closes those directly.
-    static inline std::function<bool(const UI::BaseContext&)> IsBattleContext;
 
     static constexpr const char* EXIT_TITLE = "退出游戏";
     static constexpr const char* EXIT_CONTENT = "确定退出游戏吗？";

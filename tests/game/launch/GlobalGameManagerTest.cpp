@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "game/ads/AdTool.h"
+#include "game/battle/BattleContexts.h"
 #include "game/config/PrefsInfo.h"
 #include "game/config/PrefsRecordCodec.h"
 #include "game/config/TGameData.h"
@@ -28,10 +29,10 @@
 
 namespace {
 
-// A screen of the battle family, as the battle screens would push it.
-class BattleScreenContext : public UI::BaseContext {
+// A screen of the battle family (its view is not needed here).
+class BattleScreenContext : public BattleBaseContext {
 public:
-    BattleScreenContext() : UI::BaseContext(UI::UIType::BattleMainView) {}
+    BattleScreenContext() : BattleBaseContext(UI::UIType::BattleMainView) {}
 };
 
 class GlobalGameManagerTest : public LaunchWorld {
@@ -48,10 +49,7 @@ protected:
         Message::AddListener(MsgType::GAME_PLAY_STATE, onPlayState_);
         Frames(2);  // started, and its first resume delivered
     }
-    ~GlobalGameManagerTest() override {
-        GlobalGameManager::ShowRewardPopup = nullptr;
-        GlobalGameManager::IsBattleContext = nullptr;
-    }
+    ~GlobalGameManagerTest() override { GlobalGameManager::ShowRewardPopup = nullptr; }
 
     void InstallRewardScreens() {
         GlobalGameManager::ShowRewardPopup = [this](const WaitReward& reward, Action<> close) {
@@ -150,9 +148,6 @@ TEST_F(GlobalGameManagerTest, BackOnTheQuizAsksBeforeQuittingAndAsksOnlyOnce) {
 }
 
 TEST_F(GlobalGameManagerTest, BackClosesABattleScreenOrBattleResultEvenUnderATip) {
-    GlobalGameManager::IsBattleContext = [](const UI::BaseContext& context) {
-        return dynamic_cast<const BattleScreenContext*>(&context) != nullptr;
-    };
     Stack().Push(std::make_shared<BattleScreenContext>());
     Stack().Push(std::make_shared<UI::TipContext>("提示", 2.0f));
     PressBack();
