@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "devserver/AccountStore.h"
 #include "devserver/BattleCatalogue.h"
@@ -44,7 +45,7 @@ nlohmann::ordered_json ResultData(int32_t status, const std::string& text, int32
 
 }  // namespace
 
-OperationResult BattleOperations::Heart(const Account& account) {
+std::optional<BattleOperations::Robbery> BattleOperations::Rob(const Account& account, bool byChance) {
     const auto& battle = _context.battle;
     const int64_t now = _context.clock.NowMs();
     const int64_t today = ServerClock::LocalDayOf(now);
@@ -52,28 +53,58 @@ OperationResult BattleOperations::Heart(const Account& account) {
         battle.robbers[static_cast<std::size_t>(account.robbedCount) % battle.robbers.size()];
     const int64_t robbedToday = Count(
         _context.db, "SELECT COUNT(*) FROM robbed WHERE account_id = ?1 AND day = ?2", account.id, today);
+    if (robbedToday >= battle.maxRobberiesPerDay || account.total < robber.credit) return std::nullopt;
+    if (byChance && !_context.random.Percent(battle.robberyChancePercent)) return std::nullopt;
+    _context.accounts.AddToTotal(account.id, -robber.credit);
+    _context.accounts.CountRobbery(account.id);
+    _context.db
+        .Prepare(
+            "INSERT INTO robbed (account_id, day, robber, credit, time_ms, back_result, back_credit) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        .Bind(1, account.id)
+        .Bind(2, today)
+        .Bind(3, robber.name)
+        .Bind(4, robber.credit)
+        .Bind(5, now)
+        .Bind(6, robber.backResult)
+        .Bind(7, robber.backCredit)
+        .Run();
+    return Robbery{robber.name, robber.credit};
+}
+
+int BattleOperations::RobEveryAccount() {
+    std::vector<int64_t> ids;
+    auto query = _context.db.Prepare("SELECT id FROM accounts ORDER BY id");
+    while (query.Step())
+        ids.push_back(query.Int(0));
+    int robbed = 0;
+    for (const int64_t id : ids) {
+        const auto account = _context.accounts.Find(id);
+        if (!account) continue;
+        if (auto robbery = Rob(*account, false)) {
+            _unreported[id].push_back(std::move(*robbery));
+            ++robbed;
+        }
+    }
+    return robbed;
+}
+
+OperationResult BattleOperations::Heart(const Account& account) {
+    std::optional<Robbery> robbery;
+    if (auto pending = _unreported.find(account.id);
+        pending != _unreported.end() && !pending->second.empty()) {
+        robbery = std::move(pending->second.front());
+        pending->second.pop_front();
+    } else {
+        robbery = Rob(account, true);
+    }
 
     nlohmann::ordered_json data;
-    if (robbedToday < battle.maxRobberiesPerDay && account.total >= robber.credit &&
-        _context.random.Percent(battle.robberyChancePercent)) {
-        _context.accounts.AddToTotal(account.id, -robber.credit);
-        _context.accounts.CountRobbery(account.id);
-        _context.db
-            .Prepare(
-                "INSERT INTO robbed (account_id, day, robber, credit, time_ms, back_result, back_credit) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
-            .Bind(1, account.id)
-            .Bind(2, today)
-            .Bind(3, robber.name)
-            .Bind(4, robber.credit)
-            .Bind(5, now)
-            .Bind(6, robber.backResult)
-            .Bind(7, robber.backCredit)
-            .Run();
+    if (robbery) {
         data["status"] = STATUS_DELETED;
-        data["text"] = "你的红包被" + robber.name + "抢走了";
-        data["name"] = robber.name;
-        data["credit"] = robber.credit;
+        data["text"] = "你的红包被" + robbery->name + "抢走了";
+        data["name"] = robbery->name;
+        data["credit"] = robbery->credit;
     } else {
         data["status"] = STATUS_SAFE;
         data["text"] = "";

@@ -80,7 +80,8 @@ DevServer::DevServer(const ServeOptions& options, TlsFiles tls, std::unique_ptr<
       _config(options.configFile, options.encryptConfig ? std::optional<WireCipher>(cipher) : std::nullopt) {
     ServerContext context{*_db, _accounts, _cashOuts, _clock, _random, _options.economy, _battle};
     _api = std::make_unique<RewardApi>(context, cipher, _faults, options.quotedAnswers);
-    if (options.testHooks) _testAdmin = std::make_unique<TestAdmin>(_faults, _clock);
+    if (options.testHooks)
+        _testAdmin = std::make_unique<TestAdmin>(_faults, _clock, [this] { return _api->RobEveryAccount(); });
     for (const auto& fault : options.faults)
         _faults.Set(fault);
 

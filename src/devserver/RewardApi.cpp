@@ -94,6 +94,16 @@ ApiReply RewardApi::Handle(const ApiRequest& request) {
     return reply;
 }
 
+int RewardApi::RobEveryAccount() {
+    std::lock_guard lock(_mutex);
+    int robbed = 0;
+    _context.db.Transaction([&]() -> OperationResult {
+        robbed = _battleOperations.RobEveryAccount();
+        return OperationResult::Ok("{}");
+    });
+    return robbed;
+}
+
 OperationResult RewardApi::Run(Operation op, const std::optional<std::string>& token,
                                const nlohmann::json& record, std::optional<int64_t>& accountId) {
     std::lock_guard lock(_mutex);

@@ -44,6 +44,8 @@ public:
     RewardApi(ServerContext context, WireCipher cipher, FaultHooks& faults, bool quotedAnswers);
 
     ApiReply Handle(const ApiRequest& request);
+    // The robbery test hook (BattleOperations::RobEveryAccount), one transaction between requests.
+    int RobEveryAccount();
 
     static std::string Envelope(const OperationResult& result);
 

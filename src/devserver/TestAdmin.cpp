@@ -39,6 +39,10 @@ TestAdmin::Answer TestAdmin::Handle(std::string_view method, std::string_view ta
         _faults.ReleaseSleepers();
         return {200, "ok"};
     }
+    if (what == "rob" && method == "POST") {
+        const int robbed = _rob ? _rob() : 0;
+        return {200, "{\"robbed\":" + std::to_string(robbed) + "}"};
+    }
     if (what == "clock" && method == "POST") {
         const std::string_view text = Trimmed(body);
         int64_t seconds = 0;

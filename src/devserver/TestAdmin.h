@@ -6,6 +6,9 @@
 //   POST   /__test/release  ends every slow answer's wait now
 //   POST   /__test/clock    body: seconds to move the server's clock (may be negative);
 //                           answers {"nowMs": ..., "today": ...}
+//   POST   /__test/rob      the next robber robs every account now (see BattleOperations);
+//                           answers {"robbed": N}
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +26,9 @@ public:
         std::string body;
     };
 
-    TestAdmin(FaultHooks& faults, ServerClock& clock) : _faults(faults), _clock(clock) {}
+    // rob: makes the hook's robberies and answers how many accounts were robbed.
+    TestAdmin(FaultHooks& faults, ServerClock& clock, std::function<int()> rob)
+        : _faults(faults), _clock(clock), _rob(std::move(rob)) {}
 
     static bool Serves(std::string_view target) { return target.substr(0, BASE_PATH.size()) == BASE_PATH; }
     Answer Handle(std::string_view method, std::string_view target, std::string_view body,
@@ -32,6 +37,7 @@ public:
 private:
     FaultHooks& _faults;
     ServerClock& _clock;
+    std::function<int()> _rob;
 };
 
 }  // namespace devserver

@@ -162,6 +162,29 @@ TEST_F(BattleApiTest, HeartbeatsSometimesReportARobberyThatCanBeFoughtBack) {
     EXPECT_EQ(after["totalRevenge"], 1);
 }
 
+TEST_F(BattleApiTest, TheRobberyHookRobsNowAndTheNextHeartbeatReportsIt) {
+    auto rob = [&] { return json::parse(server.Hook("POST", "rob")->body)["robbed"]; };
+    EXPECT_EQ(rob(), 0) << "nothing to take yet";
+
+    const json group = Group();
+    for (const auto& opponent : group["list"]) {
+        if (opponent["result"] == 1) {
+            ASSERT_EQ(Fight(group, opponent).code, 200);
+        }
+    }
+    const int before = Total();
+    EXPECT_EQ(rob(), 1);
+    EXPECT_EQ(Total(), before - 45) << "taken at once";
+    ASSERT_EQ(History(1)["list"].size(), 1u);
+    EXPECT_EQ(History(1)["list"][0]["name"], "路过的海鸥");
+
+    const auto reported = server.Call("world/heart", {{"version", 100}}, token);
+    EXPECT_EQ(reported.data["status"], 11);
+    EXPECT_EQ(reported.data["name"], "路过的海鸥");
+    EXPECT_EQ(reported.data["credit"], 45);
+    EXPECT_EQ(Total(), before - 45) << "the report takes nothing more";
+}
+
 TEST_F(BattleApiTest, NothingToRobNoRobbery) {
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(server.Call("world/heart", {{"version", 100}}, token).data["status"], 10);
