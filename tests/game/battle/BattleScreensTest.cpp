@@ -358,6 +358,7 @@ TEST_F(BattleScreensTest, TheRobbedNoticeOpensTheBattleScreenOnItsBattleTab) {
     world_.RunSeconds(0.4);
     EXPECT_EQ(Label(UIType::BattleNotifyView, "Panel/Title"), "通知");
     EXPECT_EQ(Label(UIType::BattleNotifyView, "Panel/Content"), "海鸥抢走了你0.45元，快去抢回来吧！");
+    world_.Screenshot("battle-notice");
     ASSERT_TRUE(world_.Tap(Find(UIType::BattleNotifyView, "Panel/BtnOk")));
     ASSERT_TRUE(world_.RunUntil([&] { return Stack().GetUIType(UIType::BattleMainView) != nullptr; }));
     const auto* main =
