@@ -257,15 +257,20 @@ TEST_F(BattleScreensJourneyTest, RobRevengeHistoryAndTheLimits) {
     EXPECT_EQ(Stack().GetUIType(UIType::ExitAffirmView), nullptr);
 }
 
-// The real program, headless: the quiz scene's battle button, a duel, and the back key on the
-// result dialog and then on the battle screen.
-TEST(BattleScreensProgramTest, TheQuizButtonOpensTheBattleScreenAndTheBackKeyClosesItsScreens) {
+// The real program, headless: the quiz scene's battle button, a duel, the back key on the result
+// dialog, the two video buttons (the desktop ad stand-in rewards at once) and the back key on the
+// battle screen.
+TEST(BattleScreensProgramTest, TheQuizButtonDuelVideoButtonsAndTheBackKey) {
     using namespace quiz_observation;
     DevServerProcess server;
     ASSERT_FALSE(server.Origin().empty()) << server.Errors();
     const GameProgram game(server, server.StateDir() / "game");
     const std::string screen = "CanvasRoot/BattleMainView";
     const std::string count = screen + "/Panel/BattleGroup/BattleCnt";
+    const std::string firstRow = screen + "/Panel/BattleList/Viewport/Content/BattleItem0";
+    const std::string wait = screen + "/Panel/BattleGroup/BtnAddCnt/AddTimeTxt";
+    const std::filesystem::path opened = game.Folder() / "opened.json";
+    const std::filesystem::path changed = game.Folder() / "changed.json";
     const GameProgram::Run run = game.RunScript(
         "wait 12\n"
         "tap QuizCanvas/QuizPage/BattleButton\n"
@@ -276,9 +281,12 @@ TEST(BattleScreensProgramTest, TheQuizButtonOpensTheBattleScreenAndTheBackKeyClo
             "expect-text " +
             count +
             " 今日剩余抢夺次数:5\n"
+            "dump " +
+            opened.string() +
+            "\n"
             "tap " +
-            screen +
-            "/Panel/BattleList/Viewport/Content/BattleItem0/BtnBattle\n"
+            firstRow +
+            "/BtnBattle\n"
             "wait 0.5\n"
             "tap-text 停！\n"
             "wait 1.2\n"
@@ -287,20 +295,40 @@ TEST(BattleScreensProgramTest, TheQuizButtonOpensTheBattleScreenAndTheBackKeyClo
             "expect-text " +
             count +
             " 今日剩余抢夺次数:4\n"
+            "tap " +
+            screen +
+            "/Panel/BattleGroup/BtnChange\n"
+            "wait 2\n"
+            "dump " +
+            changed.string() +
+            "\n"
+            "tap " +
+            screen +
+            "/Panel/BattleGroup/BtnAddCnt\n"
+            "wait 2\n"
+            "expect-text " +
+            count +
+            " 今日剩余抢夺次数:5\n"
+            "expect-active " +
+            wait +
+            " true\n"
             "key back\n"
             "wait 0.6\n"
             "dump {DUMP}\n",
         game.Folder() / "data", "2026-03-02T10:00:00");
     ASSERT_EQ(run.status, 0) << run.output;
 
+    // A new group after the change.
+    const auto before = DumpedObjects(opened);
+    const auto after = DumpedObjects(changed);
+    EXPECT_NE(LabelOf(after, firstRow + "/Name"), LabelOf(before, firstRow + "/Name"));
+
     const auto objects = DumpedObjects(run.dump);
     EXPECT_FALSE(objects.at(screen).value("active", true)) << "the battle screen closed";
     for (const char* dialog :
          {"CanvasRoot/BattleWinView", "CanvasRoot/BattleFailedView", "CanvasRoot/ExitAffirmView"})
         EXPECT_TRUE(!objects.count(dialog) || !objects.at(dialog).value("active", true)) << dialog;
-    const std::string outcome =
-        LabelOf(objects, screen + "/Panel/BattleList/Viewport/Content/BattleItem0/TxtBtnBattle");
-    EXPECT_TRUE(outcome == "抢夺成功" || outcome == "抢夺失败") << outcome;
+    EXPECT_EQ(LabelOf(objects, wait).rfind("19:5", 0), 0u) << LabelOf(objects, wait);
 
     const auto events = GameProgram::ReadEvents(run.analyticsLog);
     auto count_of = [&](const std::string& id) {
@@ -308,7 +336,7 @@ TEST(BattleScreensProgramTest, TheQuizButtonOpensTheBattleScreenAndTheBackKeyClo
     };
     EXPECT_EQ(count_of("OPEN_BATTLE_MAIN"), 2) << "the screen and the duel";
     EXPECT_EQ(count_of("BATTLE_NORMAL_START"), 1);
-    EXPECT_EQ(count_of(outcome == "抢夺成功" ? "BATTLE_NORMAL_WIN" : "BATTLE_NORMAL_LOSS"), 1);
+    EXPECT_EQ(count_of("BATTLE_NORMAL_WIN") + count_of("BATTLE_NORMAL_LOSS"), 1);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // entries than rows so far, and are kept for the life of the screen: rows 0..n-1 show entries
 // 0..n-1 in order, the rows after them are hidden.
 //
-//   FillRows(rows, entries, [&] { return MakeRow(); }, [](Row& row, const Entry& e) { row.Show(e); });
+//   FillRows(rows, entries, [&](std::size_t i) { return MakeRow<Row>(layout, content, i); },
+//            [](Row& row, const Entry& e) { row.SetData(e); });
 #include <cstddef>
 #include <string>
 #include <vector>

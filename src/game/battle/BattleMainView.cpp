@@ -1,5 +1,6 @@
 #include "game/battle/BattleMainView.h"
 
+#include <algorithm>
 #include <any>
 
 #include "game/ads/AdTool.h"
@@ -212,8 +213,9 @@ void BattleMainView::RefreshListUI(int page) {
 }
 
 void BattleMainView::ShowCount(const engine::Ref<engine::Text>& label) {
-    if (engine::Text* text = label.Get())
-        text->SetText(GameUtil::Format(LangProxy::Shown(COUNT_TEXT), Battle().UserData().leftBattleCnt));
+    // Counts are unset (-1) until the first group answer of an install: shown as none left.
+    const std::int32_t left = std::max(0, Battle().UserData().leftBattleCnt);
+    if (engine::Text* text = label.Get()) text->SetText(GameUtil::Format(LangProxy::Shown(COUNT_TEXT), left));
 }
 
 void BattleMainView::RefreshInfo() {
