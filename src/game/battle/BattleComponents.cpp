@@ -46,7 +46,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
         .Field("btnPause", &BattleGameView::btnPause)
         .Field("leftImg", &BattleGameView::leftImg)
         .Field("rightImg", &BattleGameView::rightImg)
-        .Field("cursor", &BattleGameView::cursor);
+        .Field("cursor", &BattleGameView::cursor)
+        .Field("avatarRight", &BattleGameView::avatarRight);
 
     auto history = registry.Register<BattleHistoryView>("BattleHistoryView");
     ViewFields(history);

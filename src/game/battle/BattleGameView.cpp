@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleRows.h"
 #include "game/server/MonkeyTools.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/DialogContext.h"
@@ -53,7 +54,9 @@ void BattleGameView::OnEnter(const UI::ContextPtr& context) {
     // Without a held group the player's battle name is not known: the label stays empty.
     const auto& group = battle.UserData().lastNetInfo;
     SetLabel(nameLeft, group ? group->id : std::string());
-    SetLabel(nameRight, recordInfo ? recordInfo->name : netInfo ? netInfo->name : std::string());
+    const std::string opponent = recordInfo ? recordInfo->name : netInfo ? netInfo->name : std::string();
+    SetLabel(nameRight, opponent);
+    battle_rows::ShowAvatar(avatarRight, opponent);
     StartCursor();
     BattleManager::SendOpenBattleGame();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleContexts.h"
 #include "game/ui/BaseView.h"
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> leftImg;   // the loss half of the bar
     engine::Ref<engine::GameObject> rightImg;  // the win half of the bar
     engine::Ref<engine::GameObject> cursor;
+    engine::Ref<engine::Image> avatarRight;  // optional: the opponent's face, as in the lists
 
     // ---- state ---------------------------------------------------------------------------------
     std::optional<BattleUserInfo> netInfo;
