@@ -58,9 +58,9 @@ void InstallGameHooks() {
     NumberConfig::RecordException = [](const std::string& failure) {
         ThirdSDK::inst().RecordException(failure);
     };
-    // Every right answer may unlock a background or a music player.
     // The robbed-player notice's OK opens the battle screen on its battle tab.
     BattleManager::OpenBattleMain = [] { BattleMainContext::Push(BattleMainContext::PAGE_BATTLE); };
+    // Every right answer may unlock a background or a music player.
     GameManager::AwardCheck = [] {
         if (AwardMgr* awards = AwardMgr::INSTANCE()) awards->PassUpdata();
     };
