@@ -97,10 +97,11 @@ ApiReply RewardApi::Handle(const ApiRequest& request) {
 int RewardApi::RobEveryAccount() {
     std::lock_guard lock(_mutex);
     int robbed = 0;
-    _context.db.Transaction([&]() -> OperationResult {
-        robbed = _battleOperations.RobEveryAccount();
-        return OperationResult::Ok("{}");
-    });
+    try {
+        _context.db.Transaction([&] { robbed = _battleOperations.RobEveryAccount(); });
+    } catch (const std::exception&) {
+        return -1;
+    }
     return robbed;
 }
 

@@ -44,7 +44,8 @@ public:
     RewardApi(ServerContext context, WireCipher cipher, FaultHooks& faults, bool quotedAnswers);
 
     ApiReply Handle(const ApiRequest& request);
-    // The robbery test hook (BattleOperations::RobEveryAccount), one transaction between requests.
+    // The robbery test hook (BattleOperations::RobEveryAccount), one transaction between requests;
+    // -1 when the state file failed.
     int RobEveryAccount();
 
     static std::string Envelope(const OperationResult& result);

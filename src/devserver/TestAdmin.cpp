@@ -41,6 +41,7 @@ TestAdmin::Answer TestAdmin::Handle(std::string_view method, std::string_view ta
     }
     if (what == "rob" && method == "POST") {
         const int robbed = _rob ? _rob() : 0;
+        if (robbed < 0) return {500, "the robbery could not be stored"};
         return {200, "{\"robbed\":" + std::to_string(robbed) + "}"};
     }
     if (what == "clock" && method == "POST") {
