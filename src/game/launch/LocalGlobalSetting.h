@@ -31,6 +31,9 @@ public:
     static constexpr int MAX_LEVEL = 450;
     static constexpr int maxLuckyCount = 10;  // daily lucky draws
 
+    // An automatic test run: red-packet triggers are ignored so that no screen stops it.
+    static inline bool IS_DEBUG_AUTO_RUNTIME = false;
+
     // Where players write to us: the deployment setting "feedbackEmail".
     static std::string FeedbackEmail();
 

@@ -23,6 +23,7 @@ namespace {
 class LabelButton : public engine::Behaviour, public IRedPackageButton {
 public:
     void SetText(const std::string& text) override { shown = text; }
+    void SetAnim(bool) override {}
     std::string shown;
 };
 
