@@ -26,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
 #include "game/launch/GameSetup.h"
+#include "game/launch/ViewOpener.h"
 #include "platform/DesktopServices.h"
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
@@ -72,7 +73,8 @@ std::optional<platform::Settings> LoadSettings(const CommandLine& o, std::string
     return platform::Settings();
 }
 
-std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZone& zone, std::string& error) {
+std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZone& zone,
+                                       std::string& error) {
     if (o.now.empty()) return engine::SystemClock(zone).UnixMillis();
     engine::LocalDateTime local;
     if (std::sscanf(o.now.c_str(), "%d-%d-%dT%d:%d:%d", &local.year, &local.month, &local.day, &local.hour,
@@ -173,8 +175,9 @@ int RunProgram(const std::vector<std::string>& args) {
     uiOptions.width = o.windowWidth;
     uiOptions.height = o.windowHeight;
     auto ui = engine::UiSystem::Create(engine, uiOptions);
-    if (!ui) return Fail(EXIT_FAILED, (o.headless ? "cannot draw off-screen: " : "cannot open a window: ") +
-                                          ui.ErrorMessage());
+    if (!ui)
+        return Fail(EXIT_FAILED,
+                    (o.headless ? "cannot draw off-screen: " : "cannot open a window: ") + ui.ErrorMessage());
     std::string audioProblem;
     engine::AudioSystem audio(engine, engine::AudioSystem::CreateOutput(!o.headless, &audioProblem));
     if (!audioProblem.empty()) std::cerr << "lyricanto: note: no sound: " << audioProblem << '\n';
@@ -217,7 +220,8 @@ int RunProgram(const std::vector<std::string>& args) {
 
     int status = 0;
     if (!o.scriptFile.empty()) {
-        engine::automation::AutomationDriver driver(engine, ui->get(), {runFrame, storedData, onAppPause});
+        engine::automation::AutomationDriver driver(engine, ui->get(),
+                                                    {runFrame, storedData, onAppPause, game::OpenViewByName});
         if (std::string failed = driver.RunScript(script); !failed.empty()) {
             std::cerr << "lyricanto: script " << o.scriptFile << ": " << failed << '\n';
             status = EXIT_FAILED;

@@ -25,7 +25,7 @@ std::string ComponentTypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
     return name;
@@ -81,7 +81,8 @@ std::string AutomationDriver::NeedUi() const {
 }
 
 std::string AutomationDriver::RunFrames(long count) {
-    for (long i = 0; i < count && !_engine.QuitRequested(); ++i) _hooks.runFrame();
+    for (long i = 0; i < count && !_engine.QuitRequested(); ++i)
+        _hooks.runFrame();
     return {};
 }
 
@@ -110,7 +111,8 @@ std::string AutomationDriver::ReadLabel(std::string_view path, std::string& text
     return {};
 }
 
-std::string AutomationDriver::WaitUntilText(std::string_view path, std::string_view text, double limitSeconds) {
+std::string AutomationDriver::WaitUntilText(std::string_view path, std::string_view text,
+                                            double limitSeconds) {
     const double until = _engine.GetTime().UnscaledTimeAsDouble() + limitSeconds;
     std::string shown, lastProblem;
     for (;;) {
@@ -133,7 +135,8 @@ std::string AutomationDriver::Tap(std::string_view path) {
     const TapResult result = UiAutomation(*_ui).Tap(*object);
     if (!result.delivered) return std::string(path) + " is not on screen";
     if (!result.reachedTarget) {
-        return std::string(path) + " is covered by " + (result.hit ? result.hit->Path() : std::string("nothing"));
+        return std::string(path) + " is covered by " +
+               (result.hit ? result.hit->Path() : std::string("nothing"));
     }
     return {};
 }
@@ -155,7 +158,8 @@ std::string AutomationDriver::Type(std::string_view path, std::string_view text)
     if (!object) return error;
     InputField* field = object->GetComponent<InputField>();
     if (!field) return "no input field at " + std::string(path);
-    if (!UiAutomation(*_ui).Type(*field, std::string(text))) return std::string(path) + " does not take typing";
+    if (!UiAutomation(*_ui).Type(*field, std::string(text)))
+        return std::string(path) + " does not take typing";
     return {};
 }
 
@@ -180,7 +184,8 @@ std::string AutomationDriver::SetClock(std::string_view localDateTime) {
     ManualClock* clock = _engine.GetManualClock();
     if (!clock) return "the wall clock can only be moved on the manual clock";
     int p[6];
-    if (!ParseLocalDateTime(localDateTime, p)) return "not a local time YYYY-MM-DDTHH:MM:SS: " + std::string(localDateTime);
+    if (!ParseLocalDateTime(localDateTime, p))
+        return "not a local time YYYY-MM-DDTHH:MM:SS: " + std::string(localDateTime);
     clock->SetLocalDateTime(p[0], p[1], p[2], p[3], p[4], p[5]);
     return {};
 }
@@ -224,7 +229,8 @@ std::string AutomationDriver::DumpText() const {
         scenes.push_back({{"scene", scene.Name()}, {"objects", std::move(roots)}});
     };
     SceneManager& sceneManager = _engine.Scenes();
-    for (int i = 0; i < sceneManager.SceneCount(); ++i) addScene(*sceneManager.GetSceneAt(i));
+    for (int i = 0; i < sceneManager.SceneCount(); ++i)
+        addScene(*sceneManager.GetSceneAt(i));
     addScene(sceneManager.PersistentScene());
 
     nlohmann::json document = {{"frame", _engine.GetTime().FrameCount64()}, {"scenes", std::move(scenes)}};
@@ -247,25 +253,54 @@ void AutomationDriver::Log(std::string_view text) {
     std::fprintf(stderr, "[script] %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+std::string AutomationDriver::OpenView(const std::string& type,
+                                       const std::vector<std::pair<std::string, std::string>>& values) {
+    if (!_hooks.openView) return "this program opens no views by name";
+    std::string error = _hooks.openView(type, values);
+    if (!error.empty()) return error;
+    // The view's template may load in this frame; run it so the next command sees the view.
+    return RunFrames(1);
+}
+
 std::string AutomationDriver::Execute(const Command& c) {
     switch (c.kind) {
-        case CommandKind::Frames: return RunFrames(static_cast<long>(c.number));
-        case CommandKind::Wait: return Wait(c.number);
-        case CommandKind::WaitUntil: return WaitUntilText(c.path, c.text, c.number);
-        case CommandKind::Tap: return Tap(c.path);
-        case CommandKind::TapText: return TapText(c.text);
-        case CommandKind::Type: return Type(c.path, c.text);
-        case CommandKind::KeyBack: return PressBack();
-        case CommandKind::AppPause: return SetAppPaused(true);
-        case CommandKind::AppResume: return SetAppPaused(false);
-        case CommandKind::AppQuit: return Quit();
-        case CommandKind::ClockSet: return SetClock(c.path);
-        case CommandKind::ClockAdvance: return AdvanceClock(c.number);
-        case CommandKind::ExpectText: return ExpectText(c.path, c.text);
-        case CommandKind::ExpectActive: return ExpectActive(c.path, c.flag);
-        case CommandKind::Screenshot: return Screenshot(c.path);
-        case CommandKind::Dump: return Dump(c.path);
-        case CommandKind::Log: Log(c.text); return {};
+        case CommandKind::Frames:
+            return RunFrames(static_cast<long>(c.number));
+        case CommandKind::Wait:
+            return Wait(c.number);
+        case CommandKind::WaitUntil:
+            return WaitUntilText(c.path, c.text, c.number);
+        case CommandKind::Tap:
+            return Tap(c.path);
+        case CommandKind::TapText:
+            return TapText(c.text);
+        case CommandKind::Type:
+            return Type(c.path, c.text);
+        case CommandKind::KeyBack:
+            return PressBack();
+        case CommandKind::AppPause:
+            return SetAppPaused(true);
+        case CommandKind::AppResume:
+            return SetAppPaused(false);
+        case CommandKind::AppQuit:
+            return Quit();
+        case CommandKind::ClockSet:
+            return SetClock(c.path);
+        case CommandKind::ClockAdvance:
+            return AdvanceClock(c.number);
+        case CommandKind::ExpectText:
+            return ExpectText(c.path, c.text);
+        case CommandKind::ExpectActive:
+            return ExpectActive(c.path, c.flag);
+        case CommandKind::Screenshot:
+            return Screenshot(c.path);
+        case CommandKind::Dump:
+            return Dump(c.path);
+        case CommandKind::Log:
+            Log(c.text);
+            return {};
+        case CommandKind::OpenView:
+            return OpenView(c.path, c.values);
     }
     return "unknown command";
 }

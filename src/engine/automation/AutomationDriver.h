@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/automation/Script.h"
 
@@ -22,9 +24,13 @@ namespace engine::automation {
 class AutomationDriver {
 public:
     struct Hooks {
-        std::function<void()> runFrame;             // one whole frame; required
-        std::function<std::string()> storedData;    // stored data as JSON text, for dump
+        std::function<void()> runFrame;               // one whole frame; required
+        std::function<std::string()> storedData;      // stored data as JSON text, for dump
         std::function<void(bool paused)> onAppPause;  // app pause/resume beyond the engine (flushes)
+        // Opens a view by its catalogue name with its context's data; empty, or why it could not.
+        std::function<std::string(const std::string& type,
+                                  const std::vector<std::pair<std::string, std::string>>& values)>
+            openView;
     };
 
     // ui may be null (no display): the commands that need one then fail with that reason.
@@ -47,6 +53,8 @@ public:
     std::string Screenshot(const std::string& file);
     std::string Dump(const std::string& file);
     void Log(std::string_view text);
+    std::string OpenView(const std::string& type,
+                         const std::vector<std::pair<std::string, std::string>>& values);
 
     std::string Execute(const Command& command);
     // Runs every command in order, stopping at the first failure: empty, or

@@ -18,7 +18,8 @@ struct Word {
 std::string SplitWords(const std::string& line, std::vector<Word>& words) {
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         if (i >= line.size() || line[i] == '#') break;
         Word word;
         word.start = i;
@@ -39,7 +40,8 @@ std::string SplitWords(const std::string& line, std::vector<Word>& words) {
             }
             if (!closed) return "unclosed quote";
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word.text += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word.text += line[i++];
         }
         words.push_back(std::move(word));
     }
@@ -63,7 +65,8 @@ std::string RestOfLine(const std::string& line, const std::vector<Word>& words, 
     size_t end = last.start;
     if (last.quoted) {
         end = line.find('"', last.start + 1);
-        while (end != std::string::npos && line[end - 1] == '\\') end = line.find('"', end + 1);
+        while (end != std::string::npos && line[end - 1] == '\\')
+            end = line.find('"', end + 1);
         end = end == std::string::npos ? line.size() : end + 1;
     } else {
         end += last.text.size();
@@ -112,7 +115,8 @@ ParsedScript ParseScript(const std::string& text) {
         if (verb == "frames") {
             command.kind = CommandKind::Frames;
             ok = needs(1, 1, "frames N") && seconds(1, command.number) &&
-                 (command.number == std::floor(command.number) || (fail("frames takes a whole number"), false));
+                 (command.number == std::floor(command.number) ||
+                  (fail("frames takes a whole number"), false));
         } else if (verb == "wait") {
             command.kind = CommandKind::Wait;
             ok = needs(1, 1, "wait SECONDS") && seconds(1, command.number);
@@ -146,10 +150,14 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (verb == "app") {
             ok = needs(1, 1, "app pause|resume|quit");
             if (ok) {
-                if (arg(1) == "pause") command.kind = CommandKind::AppPause;
-                else if (arg(1) == "resume") command.kind = CommandKind::AppResume;
-                else if (arg(1) == "quit") command.kind = CommandKind::AppQuit;
-                else ok = (fail("app takes pause, resume or quit"), false);
+                if (arg(1) == "pause")
+                    command.kind = CommandKind::AppPause;
+                else if (arg(1) == "resume")
+                    command.kind = CommandKind::AppResume;
+                else if (arg(1) == "quit")
+                    command.kind = CommandKind::AppQuit;
+                else
+                    ok = (fail("app takes pause, resume or quit"), false);
             }
         } else if (verb == "clock") {
             ok = needs(2, 2, "clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS");
@@ -174,8 +182,10 @@ ParsedScript ParseScript(const std::string& text) {
             ok = needs(2, 2, "expect-active PATH true|false");
             if (ok) {
                 command.path = arg(1);
-                if (arg(2) == "true" || arg(2) == "false") command.flag = arg(2) == "true";
-                else ok = (fail("expect-active takes true or false"), false);
+                if (arg(2) == "true" || arg(2) == "false")
+                    command.flag = arg(2) == "true";
+                else
+                    ok = (fail("expect-active takes true or false"), false);
             }
         } else if (verb == "screenshot") {
             command.kind = CommandKind::Screenshot;
@@ -185,6 +195,18 @@ ParsedScript ParseScript(const std::string& text) {
             command.kind = CommandKind::Dump;
             ok = needs(1, 1, "dump FILE.json");
             if (ok) command.path = arg(1);
+        } else if (verb == "open-view") {
+            command.kind = CommandKind::OpenView;
+            ok = needs(1, SIZE_MAX, "open-view UITYPE [NAME=VALUE...]");
+            if (ok) command.path = arg(1);
+            for (size_t i = 2; ok && i <= argc; ++i) {
+                const size_t eq = arg(i).find('=');
+                if (eq == std::string::npos || eq == 0) {
+                    ok = (fail("not NAME=VALUE: " + arg(i)), false);
+                    break;
+                }
+                command.values.emplace_back(arg(i).substr(0, eq), arg(i).substr(eq + 1));
+            }
         } else if (verb == "log") {
             command.kind = CommandKind::Log;
             command.text = RestOfLine(line, words, 1);

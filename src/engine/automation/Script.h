@@ -4,11 +4,13 @@
 //   frames N | wait SECONDS | wait-until PATH TEXT [SECS] | tap PATH | tap-text TEXT | type PATH TEXT
 //   key back | app pause|resume|quit | clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS
 //   expect-text PATH TEXT | expect-active PATH true|false | screenshot FILE | dump FILE | log TEXT
+//   open-view UITYPE [NAME=VALUE...]
 //
 // Words are separated by blanks. A word may be written in double quotes to hold blanks, "#" or
 // quotes (\" and \\ inside). A TEXT that ends its command (tap-text, type, expect-text, log) may also
 // be written bare: it is then the rest of the line, inner blanks kept. In wait-until, TEXT is one word.
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,16 +34,18 @@ enum class CommandKind {
     Screenshot,
     Dump,
     Log,
+    OpenView,
 };
 
 struct Command {
     CommandKind kind;
-    int line = 0;          // 1-based line number in the script
-    std::string source;    // the line as written, for error reports
-    std::string path;      // object path, file name or local time text, by kind
-    std::string text;      // label text, typed text or log text
-    double number = 0;     // frames, seconds, time limit
-    bool flag = false;     // expect-active's expected state
+    int line = 0;        // 1-based line number in the script
+    std::string source;  // the line as written, for error reports
+    std::string path;    // object path, file name or local time text, by kind
+    std::string text;    // label text, typed text or log text
+    double number = 0;   // frames, seconds, time limit
+    bool flag = false;   // expect-active's expected state
+    std::vector<std::pair<std::string, std::string>> values;  // open-view's NAME=VALUE pairs, in order
 };
 
 struct ParsedScript {

@@ -25,10 +25,11 @@ TEST(Script, ParsesEveryCommand) {
         "expect-active Canvas/Panel false\n"
         "screenshot out.png\n"
         "dump tree.json\n"
-        "log hello world\n");
+        "log hello world\n"
+        "open-view RedPackageDialog \"content=余额 不足\" redType=0 empty=\n");
     ASSERT_EQ(script.error, "");
     const auto& c = script.commands;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 19u);
     EXPECT_EQ(c[0].kind, CommandKind::Frames);
     EXPECT_EQ(c[0].number, 3);
     EXPECT_EQ(c[0].line, 2);
@@ -46,6 +47,10 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(c[13].text, "1 0");
     EXPECT_FALSE(c[14].flag);
     EXPECT_EQ(c[17].text, "hello world");
+    EXPECT_EQ(c[18].kind, CommandKind::OpenView);
+    EXPECT_EQ(c[18].path, "RedPackageDialog");
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(c[18].values, (Pairs{{"content", "余额 不足"}, {"redType", "0"}, {"empty", ""}}));
 }
 
 TEST(Script, NamesTheLineOfAMistake) {
@@ -59,6 +64,9 @@ TEST(Script, NamesTheLineOfAMistake) {
         {"tap\n", "usage: tap PATH"},
         {"log \"open\n", "unclosed quote"},
         {"clock rewind 3\n", "set or advance"},
+        {"open-view\n", "usage: open-view UITYPE"},
+        {"open-view RedPackageView1 redType\n", "not NAME=VALUE: redType"},
+        {"open-view RedPackageView1 =0\n", "not NAME=VALUE: =0"},
     };
     for (const auto& [text, expected] : cases) {
         auto script = ParseScript(text);
