@@ -20,6 +20,7 @@
 #include "game/rewards/AwardComponents.h"
 #include "game/rewards/AwardMgr.h"
 #include "game/rewards/MoneyWidgetComponents.h"
+#include "game/rewards/RedPackageComponents.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
 #include "game/ui/ViewComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     UI::RegisterViewComponents(registry);
     RegisterMoneyWidgetComponents(registry);
     RegisterBattleComponents(registry);
+    RegisterRedPackageComponents(registry);
 }
 
 void InstallGameHooks() {

@@ -36,12 +36,14 @@ constexpr OPERATION BALANCE_ANSWERS[] = {OPERATION::QUERY_REWARD, OPERATION::PER
 
 void SpriteManager::Awake() {
     Message::AddListener(MsgType::ON_TRIGGER_RED, {this, &SpriteManager::onTriggerRed});
+    Message::AddListener(MsgType::TUTORIAL_FINISH, {this, &SpriteManager::OnSwitchChanged});
     for (OPERATION op : BALANCE_ANSWERS)
         Message::AddListener(op, {this, &SpriteManager::OnBalanceAnswer});
 }
 
 void SpriteManager::OnDestroy() {
     Message::RemoveListener(MsgType::ON_TRIGGER_RED, {this, &SpriteManager::onTriggerRed});
+    Message::RemoveListener(MsgType::TUTORIAL_FINISH, {this, &SpriteManager::OnSwitchChanged});
     for (OPERATION op : BALANCE_ANSWERS)
         Message::RemoveListener(op, {this, &SpriteManager::OnBalanceAnswer});
     if (_listeningStartUser)
@@ -265,7 +267,13 @@ void SpriteManager::ResumeGame() {
 // ---- server and rewards ------------------------------------------------------------------------------
 
 void SpriteManager::Init() {
+    // Called when the remote switch has just been read: the button follows it at once.
+    SetRedPacketButtonActive(IsRedPacketWorking());
     BlockManager::inst().Login();
+}
+
+void SpriteManager::OnSwitchChanged(const std::any&) {
+    SetRedPacketButtonActive(IsRedPacketWorking());
 }
 
 void SpriteManager::SendLogin(std::int32_t day) {

@@ -83,7 +83,8 @@ public:
     void ResumeGame();
 
     // ---- server and rewards --------------------------------------------------------------------
-    // Starts the login; sends nothing once logged in.
+    // Starts the login (sends nothing once logged in) and shows or hides the button by the
+    // switch just read.
     void Init();
     void SendLogin(std::int32_t day);
     // Credits a packet of `money` yuan won elsewhere: the server is told the kind (it decides
@@ -113,6 +114,8 @@ private:
     void OnStartUser(const std::any& payload);
     void onTriggerRed(const std::any& payload);
     void OnBalanceAnswer(const std::any& payload);
+    // The tutorial has finished: a hidden button may show now.
+    void OnSwitchChanged(const std::any& payload);
 
     engine::Ref<engine::Component> redPackageButton;
     int tryShowNumber = 0;  // consecutive failed rolls below the first odds step
