@@ -16,8 +16,26 @@ PointerButton ButtonOf(uint8_t sdlButton) {
     }
 }
 
-bool TranslateKey(const SDL_KeyboardEvent& key, InputQueue& input) {
+void Paste(const std::function<std::string()>& clipboard, InputQueue& input) {
+    std::string text = clipboard ? clipboard() : std::string();
+    if (text.size() > MAX_PASTE_BYTES) {
+        size_t cut = MAX_PASTE_BYTES;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;  // not mid-character
+        text.resize(cut);
+    }
+    if (!text.empty()) input.Text(std::move(text));
+}
+
+bool TranslateKey(const SDL_KeyboardEvent& key, InputQueue& input,
+                  const std::function<std::string()>& clipboard) {
     if (key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK)) return true;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    if ((ctrl && key.keysym.sym == SDLK_v) || (shift && key.keysym.sym == SDLK_INSERT)) {
+        Paste(clipboard, input);
+        return true;
+    }
     switch (key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -52,7 +70,16 @@ bool TranslateKey(const SDL_KeyboardEvent& key, InputQueue& input) {
 
 }  // namespace
 
-bool TranslateSdlInput(const SDL_Event& event, const PointerScale& scale, InputQueue& input) {
+std::string SdlClipboardText() {
+    if (!SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+bool TranslateSdlInput(const SDL_Event& event, const PointerScale& scale, InputQueue& input,
+                       const std::function<std::string()>& clipboard) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -95,7 +122,7 @@ bool TranslateSdlInput(const SDL_Event& event, const PointerScale& scale, InputQ
             return true;
         }
         case SDL_KEYDOWN:
-            return TranslateKey(event.key, input);
+            return TranslateKey(event.key, input, clipboard);
         case SDL_TEXTINPUT:
             input.Text(event.text.text);
             return true;

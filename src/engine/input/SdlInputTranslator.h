@@ -3,6 +3,10 @@
 // (the touch itself arrives as a finger event), so a tap is never counted twice.
 #include <SDL.h>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "engine/input/InputQueue.h"
 
 namespace engine {
@@ -14,7 +18,16 @@ struct PointerScale {
     float outputHeight = 0.0f;
 };
 
-// Pushes what `event` means for input; returns false for events that are not input.
-bool TranslateSdlInput(const SDL_Event& event, const PointerScale& scale, InputQueue& input);
+// The text a paste inserts: SDL's clipboard (empty when it holds no text).
+std::string SdlClipboardText();
+
+// At most this many bytes of a paste reach a field (cut at a character boundary).
+inline constexpr size_t MAX_PASTE_BYTES = 4096;
+
+// Pushes what `event` means for input; returns false for events that are not input. Ctrl+V and
+// Shift+Insert paste: the clipboard's text arrives as typed text, so a field filters it as it
+// filters typing.
+bool TranslateSdlInput(const SDL_Event& event, const PointerScale& scale, InputQueue& input,
+                       const std::function<std::string()>& clipboard = SdlClipboardText);
 
 }  // namespace engine

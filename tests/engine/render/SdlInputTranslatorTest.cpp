@@ -1,6 +1,8 @@
 // SDL events as the window back-end sees them, turned into our input events.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/SdlInputTranslator.h"
@@ -44,6 +46,34 @@ TEST(SdlInputTranslator, EscapeAndThePhoneBackKeyAreBack) {
     const auto enter = Translate(Key(SDLK_RETURN));
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter[0].key, EditKey::Enter);
+}
+
+TEST(SdlInputTranslator, CtrlVAndShiftInsertPasteTheClipboardAsTypedText) {
+    std::string clipboard = "支付宝 user@example.com";
+    auto translate = [&](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e = Key(sym);
+        e.key.keysym.mod = mod;
+        InputQueue q;
+        TranslateSdlInput(e, HalfDensity(), q, [&] { return clipboard; });
+        std::vector<InputEvent> out;
+        q.TakeAll(out);
+        return out;
+    };
+    for (auto [sym, mod] : {std::pair{SDLK_v, KMOD_LCTRL}, std::pair{SDLK_v, KMOD_RCTRL},
+                            std::pair{SDLK_INSERT, KMOD_LSHIFT}}) {
+        const auto events = translate(sym, static_cast<Uint16>(mod));
+        ASSERT_EQ(events.size(), 1u) << sym;
+        EXPECT_EQ(events[0].type, InputEventType::TextInput);
+        EXPECT_EQ(events[0].text, clipboard);
+    }
+    EXPECT_TRUE(translate(SDLK_v, KMOD_NONE).empty()) << "a plain v is the text event's business";
+
+    clipboard = std::string(MAX_PASTE_BYTES - 1, 'a') + "支";  // the cap falls inside the last character
+    const auto capped = translate(SDLK_v, KMOD_LCTRL);
+    ASSERT_EQ(capped.size(), 1u);
+    EXPECT_EQ(capped[0].text, std::string(MAX_PASTE_BYTES - 1, 'a'));
+    clipboard.clear();
+    EXPECT_TRUE(translate(SDLK_v, KMOD_LCTRL).empty()) << "an empty clipboard types nothing";
 }
 
 TEST(SdlInputTranslator, MouseIsScaledAndTouchMouseIsDropped) {
