@@ -25,6 +25,12 @@ void RedPackageFlyView::OnEnter(const UI::ContextPtr& context) {
         root->rectTransform.localScale = {1.0f, 1.0f};
     }
     GetEngine().Tweens().Kill(this);
+    // With no button to fly to, the packet is not shown at all (and nothing starts waiting).
+    SpriteManager* sprites = SpriteManager::GetSingleton();
+    if (!sprites || !sprites->RedPacketButtonObject()) {
+        UIPopSelf();
+        return;
+    }
     PlayEnterAnim();
 }
 

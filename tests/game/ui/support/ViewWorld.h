@@ -68,6 +68,8 @@ public:
 
     // The ids of the analytics events tracked so far with the given "Page" parameter, in order.
     std::vector<std::string> PageEvents() const;
+    // Every analytics event tracked so far (the most recent ones), in order.
+    const auto& Tracks() const { return _events->RecentTracks(); }
 
 private:
     std::unique_ptr<ConfigWorld> _config;
