@@ -36,7 +36,10 @@ void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
         if (image->sprite) node["sprite"] = image->sprite->Name();
         if (image->type == ImageType::Filled) node["fillAmount"] = image->fillAmount;
     }
-    if (const InputField* field = object.GetComponent<InputField>()) node["inputText"] = field->GetText();
+    if (const InputField* field = object.GetComponent<InputField>()) {
+        node["inputText"] = field->GetText();
+        node["readOnly"] = field->readOnly;
+    }
     std::vector<AudioSource*> sources;
     object.GetComponents<AudioSource>(sources);
     if (!sources.empty()) {
