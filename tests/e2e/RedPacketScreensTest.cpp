@@ -95,8 +95,10 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
     const std::string wallet = std::string(WALLET);
     const GameProgram::Run first = game_.RunScript(
         "wait 12\n"
-        // Below the threshold: the balance, and withdraw explains the server's threshold.
-        "open-view RedPackageView3\nwait 0.5\n"
+        // Below the threshold: the quiz's red-packet button opens the wallet with the balance, and
+        // withdraw explains the server's threshold.
+        "expect-text QuizCanvas/QuizPage/RedBtn/Balance 0.00元\n"
+        "tap QuizCanvas/QuizPage/RedBtn\nwait 0.5\n"
         "expect-text " +
             wallet +
             "Balance 0.00元\n"
@@ -124,6 +126,7 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
             "expect-text " +
             wallet +
             "Balance 0.03元\n"
+            "expect-text QuizCanvas/QuizPage/RedBtn/Balance 0.03元\n"
             // At the threshold: the form, which wants the name, then the account, then confirms.
             "tap " +
             wallet +

@@ -309,6 +309,19 @@ TEST_F(SpriteManagerTest, AButtonShowsTheBalanceAndFollowsTheLoginAnswer) {
     EXPECT_FALSE(Sprites().HasRedPacketButton());
 }
 
+TEST_F(SpriteManagerTest, TheButtonFollowsTheSwitchAndTheTutorial) {
+    BlockManager::inst().Init(true);
+    BlockManager::inst().isLogin = true;
+    TGameData::SetHasFinishTutorial(false);
+    RecordingButton* button = AttachButton();
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "hidden during the tutorial";
+    TGameData::SetHasFinishTutorial(true);
+    EXPECT_TRUE(button->GetGameObject().ActiveSelf()) << "shown once it is finished";
+    BlockManager::inst().Init(false);  // a configuration with blockAB set
+    Sprites().Init();
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+}
+
 TEST_F(SpriteManagerTest, ResumingAScreenStartsTheLoginAndHidesTheButtonWhileRedPacketsAreOff) {
     NumberConfig config;
     config.isInited = true;
