@@ -60,10 +60,12 @@ std::string InputField::Filter(const std::string& value) const {
 
 void InputField::SetTextWithoutNotify(const std::string& value) {
     text = Filter(value);
+    _caretPos = text.size();
 }
 
 void InputField::SetText(const std::string& value) {
     const std::string filtered = Filter(value);
+    _caretPos = filtered.size();
     if (filtered == text) return;
     text = filtered;
     onValueChanged.Invoke(text);
@@ -71,19 +73,56 @@ void InputField::SetText(const std::string& value) {
 
 void InputField::Append(const std::string& typed) {
     if (readOnly) return;
-    std::string next = text;
+    if (_caretPos > text.size()) _caretPos = text.size();
+    std::string inserted;
     size_t count = utf8::CountCodePoints(text);
     size_t pos = 0;
     while (pos < typed.size()) {
         const char32_t c = utf8::Next(typed, pos);
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
-        if (!Accepts(next, c)) continue;
-        utf8::Append(next, c);
+        if (!Accepts(text.substr(0, _caretPos) + inserted, c)) continue;
+        utf8::Append(inserted, c);
         ++count;
     }
-    if (next == text) return;
-    text = std::move(next);
+    if (inserted.empty()) return;
+    text.insert(_caretPos, inserted);
+    _caretPos += inserted.size();
     onValueChanged.Invoke(text);
+}
+
+void InputField::EditAtCaret(EditKey key) {
+    if (_caretPos > text.size()) _caretPos = text.size();
+    const size_t before = utf8::LastCharLength(std::string_view(text).substr(0, _caretPos));
+    size_t after = _caretPos;
+    if (after < text.size()) utf8::Next(text, after);
+    switch (key) {
+        case EditKey::Backspace:
+            if (readOnly || before == 0) return;
+            text.erase(_caretPos - before, before);
+            _caretPos -= before;
+            onValueChanged.Invoke(text);
+            return;
+        case EditKey::Delete:
+            if (readOnly || after == _caretPos) return;
+            text.erase(_caretPos, after - _caretPos);
+            onValueChanged.Invoke(text);
+            return;
+        case EditKey::Left:
+            _caretPos -= before;
+            return;
+        case EditKey::Right:
+            _caretPos = after;
+            return;
+        case EditKey::Home:
+            _caretPos = 0;
+            return;
+        case EditKey::End:
+            _caretPos = text.size();
+            return;
+        case EditKey::Enter:
+            DeactivateInputField();
+            return;
+    }
 }
 
 void InputField::EnsureCaret() {
@@ -114,6 +153,7 @@ void InputField::ActivateInputField() {
     if (_focused || !IsActiveAndEnabled() || !IsInteractable()) return;
     _focused = true;
     _blink = 0.0f;
+    _caretPos = text.size();
     if (EventSystem* events = EventSystem::Current()) {
         events->SetSelectedGameObject(&GetGameObject());
         if (!readOnly) {
@@ -172,12 +212,8 @@ void InputField::OnTextInput(const InputEvent& event) {
             if (!readOnly) _composition = event.text;
             break;
         case InputEventType::EditKey:
-            if (event.key == EditKey::Backspace && !readOnly && _composition.empty() && !text.empty()) {
-                text.erase(text.size() - utf8::LastCharLength(text));
-                onValueChanged.Invoke(text);
-            } else if (event.key == EditKey::Enter) {
-                DeactivateInputField();
-            }
+            // While the IME composes, its own keys edit the composition, not the text.
+            if (_composition.empty()) EditAtCaret(event.key);
             break;
         default:
             break;
@@ -186,17 +222,25 @@ void InputField::OnTextInput(const InputEvent& event) {
 }
 
 void InputField::UpdateDisplay() {
+    if (_caretPos > text.size()) _caretPos = text.size();
     _shown.clear();
+    size_t caretShown = 0;
     if (contentType == ContentType::Password || contentType == ContentType::Pin) {
-        _shown.assign(utf8::CountCodePoints(text), '*');
+        _shown.assign(utf8::CountCodePoints(std::string_view(text).substr(0, _caretPos)), '*');
+        _shown += _composition;
+        caretShown = _shown.size();
+        _shown.append(utf8::CountCodePoints(std::string_view(text).substr(_caretPos)), '*');
     } else {
-        _shown = text;
+        _shown.append(text, 0, _caretPos);
+        _shown += _composition;
+        caretShown = _shown.size();
+        _shown.append(text, _caretPos, std::string::npos);
     }
-    _shown += _composition;
     if (Text* label = textComponent.Get()) {
         if (label->text != _shown) label->text = _shown;
         // Typed text is shown as typed, never as markup.
         label->supportRichText = false;
+        label->caretIndex = caretShown < _shown.size() ? static_cast<int>(caretShown) : -1;
     }
     if (Graphic* ph = placeholder.Get()) {
         const bool show = _shown.empty();

@@ -1,8 +1,10 @@
 #pragma once
-// A one-line text entry. A tap focuses it (the platform keyboard or IME opens); typed and
-// composed text goes in at the end, filtered by the content type and the character limit;
-// Enter or a tap elsewhere ends the edit (onEndEdit). The shown text goes to textComponent,
-// the placeholder shows while it is empty.
+// A one-line text entry. A tap focuses it (the platform keyboard or IME opens) with the caret at
+// the end; typed, pasted and composed text goes in at the caret, filtered by the content type
+// and the character limit; Backspace and Delete remove the character before and after it, the
+// arrow keys, Home and End move it; Enter or a tap elsewhere ends the edit (onEndEdit). The shown text goes
+// to textComponent, the placeholder shows while it is empty.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -52,8 +54,10 @@ public:
     // Focus as a tap would (also through the event system's selection).
     void ActivateInputField();
     void DeactivateInputField();
-    // The IME's composition shown after the text, not yet part of it.
+    // The IME's composition shown at the caret, not yet part of the text.
     const std::string& Composition() const { return _composition; }
+    // The caret as a byte offset in text.
+    size_t CaretPosition() const { return _caretPos; }
 
     void OnPointerClick(PointerEventData& data) override;
     void OnSelect() override;
@@ -70,6 +74,7 @@ protected:
 private:
     std::string Filter(const std::string& value) const;
     void Append(const std::string& typed);
+    void EditAtCaret(EditKey key);
     void EndEdit();
     void UpdateDisplay();
     void PlaceCaret();
@@ -77,6 +82,7 @@ private:
 
     bool _focused = false;
     std::string _composition;
+    size_t _caretPos = 0;  // byte offset in text, always at a character boundary
     std::string _shown;
     Ref<InputCaret> _caret;
     float _blink = 0.0f;

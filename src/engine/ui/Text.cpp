@@ -118,8 +118,29 @@ void Text::Draw(UiPainter& painter, const DrawItem& item) {
             break;
     }
     const float top = local.y + h;
-    _caretBottom = {local.x + t.caretX / ppu, top - (t.caretY + t.caretHeight) / ppu};
-    _caretHeight = t.caretHeight / ppu;
+    int caretX = t.caretX;
+    int caretY = t.caretY;
+    int caretHeight = t.caretHeight;
+    if (caretIndex >= 0 && static_cast<size_t>(caretIndex) < text.size() && !t.lines.empty()) {
+        // Inside the text: the caret follows the last line of the text before it, shifted as the
+        // whole last line is (alignment). Laid out only while a field edits mid-text.
+        static TextLayoutResult prefix;
+        TextKey key = _drawnKey;
+        key.markup.assign(text, 0, static_cast<size_t>(caretIndex));
+        cache.Measure(key, prefix);
+        const int lineShift = t.caretX - t.lines.back().width;
+        if (prefix.lines.empty()) {
+            caretX = lineShift;
+            caretY = t.lines.front().top;
+            caretHeight = t.lines.front().height;
+        } else {
+            caretX = lineShift + prefix.lines.back().width;
+            caretY = prefix.lines.back().top;
+            caretHeight = prefix.lines.back().height;
+        }
+    }
+    _caretBottom = {local.x + caretX / ppu, top - (caretY + caretHeight) / ppu};
+    _caretHeight = caretHeight / ppu;
     _hasCaret = true;
     if (!t.texture) return;
     const SDL_Rect src{0, 0, t.width, shownHeight};

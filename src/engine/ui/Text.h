@@ -46,8 +46,11 @@ public:
     float PreferredWidth() const override { return _drawnWidth; }
     float PreferredHeight() const override { return _drawnHeight; }
 
-    // Where the end of the text was drawn last (canvas units), for an input field's caret.
+    // Where the caret was placed when the text was drawn last (canvas units), for an input
+    // field: at caretIndex, or at the end of the text.
     bool LastCaret(Vector2& bottom, float& height) const;
+    // Byte offset in text where an input field's caret stands; -1 (or past the end): the end.
+    int caretIndex = -1;
 
 private:
     bool KeyMatches(const TextKey& key, float pixelsPerUnit, int wrapWidth) const;

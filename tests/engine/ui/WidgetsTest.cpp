@@ -135,6 +135,70 @@ TEST_F(Widgets, InputFieldTypingFiltersAndEndsEdit) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(Widgets, InputFieldEditsAtTheCaret) {
+    GameObject* fieldObject = UiTestWorld::Place(canvas, "Name", 100, 100, 800, 120);
+    fieldObject->AddComponent<Image>();
+    GameObject* label = UiTestWorld::Place(fieldObject, "Text", 0, 0, 800, 120);
+    auto* text = label->AddComponent<Text>();
+    text->alignment = TextAnchor::MiddleLeft;
+    auto* field = fieldObject->AddComponent<InputField>();
+    field->textComponent = text;
+    world.automation->Tap(*fieldObject);
+    ASSERT_TRUE(field->IsFocused());
+    InputQueue& q = world.ui->Queue();
+    auto send = [&](const std::vector<EditKey>& keys, const std::string& typed = "") {
+        for (EditKey key : keys)
+            q.Key(key);
+        if (!typed.empty()) q.Text(typed);
+        world.ui->RouteInput();
+        world.engine.RunFrame();
+    };
+    struct Step {
+        std::vector<EditKey> keys;
+        std::string typed;
+        std::string text;
+        size_t caret;  // bytes
+    };
+    const Step steps[] = {
+        {{}, "张三丰", "张三丰", 9},
+        {{EditKey::Left, EditKey::Left, EditKey::Backspace}, "", "三丰", 0},
+        {{}, "李", "李三丰", 3},
+        {{EditKey::Delete}, "", "李丰", 3},
+        {{EditKey::Home, EditKey::Backspace}, "", "李丰", 0},  // nothing before the caret
+        {{EditKey::End, EditKey::Delete}, "", "李丰", 6},      // nothing after it
+        {{EditKey::Left}, "a", "李a丰", 4},
+        {{EditKey::Right, EditKey::Right}, "", "李a丰", 7},  // stops at the end
+    };
+    for (const Step& step : steps) {
+        send(step.keys, step.typed);
+        EXPECT_EQ(field->GetText(), step.text) << step.typed;
+        EXPECT_EQ(field->CaretPosition(), step.caret) << step.text;
+    }
+
+    // The caret is drawn where it stands: at the start, after the first character, at the end.
+    auto drawnCaretX = [&] {
+        world.ui->RenderNow();
+        Vector2 bottom;
+        float height = 0.0f;
+        EXPECT_TRUE(text->LastCaret(bottom, height));
+        return bottom.x;
+    };
+    const float atEnd = drawnCaretX();
+    send({EditKey::Home});
+    const float atStart = drawnCaretX();
+    send({EditKey::Right});
+    EXPECT_EQ(text->caretIndex, 3);
+    const float afterFirst = drawnCaretX();
+    EXPECT_LT(atStart, afterFirst);
+    EXPECT_LT(afterFirst, atEnd);
+
+    // The IME's composition shows at the caret and its keys do not edit the text.
+    q.Composition("zh", 2);
+    send({EditKey::Backspace});
+    EXPECT_EQ(text->text, "李zha丰");
+    EXPECT_EQ(field->GetText(), "李a丰");
+}
+
 TEST_F(Widgets, ScrollRectDragsContentAndClampsAtTheEnds) {
     GameObject* view = UiTestWorld::Place(canvas, "Scroll", 0, 0, 1080, 1000);
     view->AddComponent<Image>()->color = Color::Clear();
@@ -247,7 +311,8 @@ TEST_F(Widgets, ColourFadesAdvanceByTheTimeSinceTheLastDrawing) {
     ASSERT_EQ(image->Tint(), Color::White());
 
     button->SetInteractable(false);  // fades to the disabled colour in 0.1 s
-    for (int i = 0; i < 30; ++i) world.engine.RunFrame();  // half a second, nothing drawn
+    for (int i = 0; i < 30; ++i)
+        world.engine.RunFrame();  // half a second, nothing drawn
     world.ui->RenderNow();
     EXPECT_EQ(image->Tint(), button->colors.disabledColor);
 }
