@@ -60,25 +60,39 @@ json ReadDump(const fs::path& file) {
     return json::parse(in);
 }
 
-// The cash-outs the server recorded: order, pay number, phone, holder, state.
-std::vector<std::vector<std::string>> CashOuts(const fs::path& stateDir) {
+// The rows of a query on the server's state, each as `columns` texts.
+std::vector<std::vector<std::string>> Rows(const fs::path& stateDir, const char* sql, int columns) {
     std::vector<std::vector<std::string>> rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((stateDir / "devserver.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT order_no, pay_number, phone, holder_name, state FROM cash_outs", -1,
-                           &query, nullptr);
+        sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
         while (query && sqlite3_step(query) == SQLITE_ROW) {
             std::vector<std::string> row;
-            for (int i = 0; i < 5; ++i)
-                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, i)));
+            for (int i = 0; i < columns; ++i) {
+                const unsigned char* value = sqlite3_column_text(query, i);
+                row.emplace_back(value ? reinterpret_cast<const char*>(value) : "");
+            }
             rows.push_back(row);
         }
         sqlite3_finalize(query);
     }
     sqlite3_close(db);
     return rows;
+}
+
+// The cash-outs the server recorded: order, pay number, phone, holder, state.
+std::vector<std::vector<std::string>> CashOuts(const fs::path& stateDir) {
+    return Rows(stateDir, "SELECT order_no, pay_number, phone, holder_name, state FROM cash_outs", 5);
+}
+
+// One text column of a query on the server's state.
+std::vector<std::string> Column(const fs::path& stateDir, const char* sql) {
+    std::vector<std::string> values;
+    for (const auto& row : Rows(stateDir, sql, 1))
+        values.push_back(row[0]);
+    return values;
 }
 
 class RedPacketScreensTest : public ::testing::Test {
@@ -168,14 +182,21 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
         data, NOW);
     ASSERT_EQ(first.status, 0) << first.output;
 
+    // The first packet opens without a video, the others each after one.
     std::vector<std::string> opens;
-    for (const GameProgram::Event& e : GameProgram::ReadEvents(first.analyticsLog))
+    for (const GameProgram::Event& e : GameProgram::ReadEvents(first.analyticsLog)) {
         if (e.id == "RED_OPEN_SEND" || e.id == "RED_OPEN_FINISH")
             opens.push_back(e.id + ":" + e.Param("source"));
-    EXPECT_EQ(opens,
-              (std::vector<std::string>{"RED_OPEN_SEND:ClickOpen_Free", "RED_OPEN_FINISH:ClickOpen_Free",
-                                        "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD",
-                                        "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD"}));
+        if (e.id == "AD_RequireREWARD") opens.push_back("video");
+    }
+    EXPECT_EQ(opens, (std::vector<std::string>{
+                         "RED_OPEN_SEND:ClickOpen_Free", "RED_OPEN_FINISH:ClickOpen_Free", "video",
+                         "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD", "video",
+                         "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD"}));
+    EXPECT_EQ(
+        Column(server_.StateDir() / "state", "SELECT type || ':' || credit FROM banked_packets ORDER BY id"),
+        (std::vector<std::string>{"0:1", "0:1", "0:1"}))
+        << "each OK banked a plain packet";
     auto cashOuts = CashOuts(server_.StateDir() / "state");
     ASSERT_EQ(cashOuts.size(), 1u);
     EXPECT_EQ(std::vector<std::string>(cashOuts[0].begin() + 1, cashOuts[0].end()),
