@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "game/battle/BattleContexts.h"
 #include "game/launch/SceneLoadingContext.h"
 #include "game/rewards/RedBaseContext.h"
 #include "game/rewards/RedPackageFlyContext.h"
@@ -94,6 +95,31 @@ std::string OpenHistory(const ViewValues& values) {
     return {};
 }
 
+// A duel against an opponent of a group, or with revenge=true against a robber.
+std::string OpenDuel(const ViewValues& values) {
+    bool revenge = false;
+    BattleUserInfo opponent;
+    HistoryUserInfo robber;
+    const std::string error = Fields(values)
+                                  .Bool("revenge", revenge)
+                                  .Text("name", opponent.name)
+                                  .Int("total", opponent.total)
+                                  .Int("credit", opponent.credit)
+                                  .Int("result", opponent.result)
+                                  .Int("backResult", robber.backResult)
+                                  .Int("backCredit", robber.backCredit)
+                                  .Error();
+    if (!error.empty()) return error;
+    if (revenge) {
+        robber.name = opponent.name;
+        robber.credit = opponent.credit;
+        BattleGameContext::Push(robber);
+    } else {
+        BattleGameContext::Push(opponent);
+    }
+    return {};
+}
+
 // Pushes a context without data, refusing any value.
 template <class Push>
 std::string Plain(const ViewValues& values, Push push) {
@@ -139,6 +165,18 @@ const std::map<std::string, Opener>& Openers() {
         {"ExitAffirmView", [](const ViewValues& v) { return OpenDialog(UIType::ExitAffirmView, v); }},
         {"RedPackageDialog", [](const ViewValues& v) { return OpenDialog(UIType::RedPackageDialog, v); }},
         {"BattleNotifyView", [](const ViewValues& v) { return OpenDialog(UIType::BattleNotifyView, v); }},
+        {"BattleWinView", [](const ViewValues& v) { return OpenDialog(UIType::BattleWinView, v); }},
+        {"BattleFailedView", [](const ViewValues& v) { return OpenDialog(UIType::BattleFailedView, v); }},
+        {"BattleMainView",
+         [](const ViewValues& v) {
+             std::int32_t page = BattleMainContext::PAGE_BATTLE;
+             const std::string error = Fields(v).Int("page", page).Error();
+             if (error.empty()) BattleMainContext::Push(page);
+             return error;
+         }},
+        {"BattleHistoryView",
+         [](const ViewValues& v) { return Plain(v, [] { BattleHistoryContext::Push(); }); }},
+        {"BattleGameView", OpenDuel},
         {"RedPackageFlyView",
          [](const ViewValues& v) { return Plain(v, [] { RedPackageFlyContext::Push(); }); }},
         {"RedPackageView1",
