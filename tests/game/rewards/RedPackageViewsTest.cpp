@@ -332,6 +332,40 @@ TEST_F(RedPackageViewsTest, HistoryRowsFollowTheRecordsWithTheCashOutAmount) {
     EXPECT_EQ(live, 1u);
 }
 
+TEST_F(RedPackageViewsTest, OpenViewPushesEachEntryWithItsData) {
+    struct Case {
+        const char* type;
+        game::ViewValues values;
+        const UIType& shown;
+    };
+    const Case cases[] = {
+        {"RedPackageView1", {{"redType", "2"}}, UIType::RedPackageView1},
+        {"RedPackageView4", {}, UIType::RedPackageView4},
+        {"RedPackageDialog", {{"title", "提示"}, {"content", "内容"}}, UIType::RedPackageDialog},
+        {"SettingView", {}, UIType::SettingView},
+        {"BattleMainView", {{"page", "1"}}, UIType::BattleMainView},
+        {"BattleHistoryView", {}, UIType::BattleHistoryView},
+        {"BattleGameView", {{"name", "阿强"}, {"credit", "150"}, {"result", "1"}}, UIType::BattleGameView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Reset();
+        ASSERT_EQ(game::OpenViewByName(c.type, c.values), "");
+        ASSERT_FALSE(UI::ContextManager::Instance().Contexts().empty());
+        EXPECT_EQ(&UI::ContextManager::Instance().Contexts().back()->ViewType, &c.shown);
+    }
+    Reset();
+    ASSERT_EQ(game::OpenViewByName("RedPackageView1", {{"redType", "2"}}), "");
+    const auto* open =
+        dynamic_cast<const RedPackageContext1*>(UI::ContextManager::Instance().Contexts().back().get());
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->redType, 2);
+    Reset();
+    ASSERT_EQ(game::OpenViewByName("RedPackageDialog", {{"content", "内容"}, {"hasCloseBtn", "false"}}), "");
+    EXPECT_EQ(Dialog()->content, "内容");
+    EXPECT_FALSE(Dialog()->hasCloseBtn);
+}
+
 TEST_F(RedPackageViewsTest, OpenViewSaysWhyItCannot) {
     const std::pair<std::pair<const char*, game::ViewValues>, const char*> cases[] = {
         {{"NoSuchView", {}}, "no view NoSuchView in the catalogue"},
