@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "app/GameScenes.h"
@@ -28,6 +29,7 @@
 #include "game/launch/GameSetup.h"
 #include "game/launch/ViewOpener.h"
 #include "platform/DesktopServices.h"
+#include "platform/LogToStandardError.h"
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
@@ -90,6 +92,7 @@ std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZ
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+    platform::LogToStandardError();
     const CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) return Fail(EXIT_USAGE, parsed.error);
     const CommandLine& o = parsed.options;
@@ -157,16 +160,16 @@ int RunProgram(const std::vector<std::string>& args) {
 
     std::filesystem::path assetsRoot = o.assetsDir;
     if (assetsRoot.empty()) {
-        auto found = engine::ResourceLocator::FindDefaultAssetsRoot(ExecutableFolder());
+        auto found = FindAssetsRoot(ExecutableFolder());
         if (!found) return Fail(EXIT_FAILED, "cannot find the game's assets; give --assets DIR");
         assetsRoot = *found;
     }
     engine::Resources resources(assetsRoot);
     engine::Resources::SetCurrent(&resources);
     // The packed tables are built from data/ into the build tree, beside the packaged assets.
-    if (auto built = engine::ResourceLocator::FindBuiltResourcesDir(ExecutableFolder())) {
-        resources.Locator().AddResourcesDir(*built);
-    }
+    const std::optional<std::filesystem::path> built = FindBuiltResources(ExecutableFolder());
+    if (built) resources.Locator().AddResourcesDir(*built);
+    engine::LogInfo("assets {}; built resources {}", assetsRoot.string(), built ? built->string() : "none");
     game::RegisterGameComponents(engine::ComponentRegistry::Default());
     game::InstallGameHooks();
 

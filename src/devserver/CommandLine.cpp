@@ -28,6 +28,22 @@ bool ParseNumber(const std::string& text, T& value, T low, T high) {
     return true;
 }
 
+// An installed server keeps its data in <program folder>/../share/lyricanto/{devserver,songs};
+// a server in a build tree uses the folders the build compiled in.
+std::filesystem::path InstalledShare() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path().parent_path() / "share" / "lyricanto";
+}
+
+std::filesystem::path DefaultFolder(const char* installedName, const char* built) {
+    const std::filesystem::path share = InstalledShare();
+    std::error_code ec;
+    if (!share.empty() && std::filesystem::is_directory(share / installedName, ec))
+        return share / installedName;
+    return built;
+}
+
 bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
@@ -62,9 +78,9 @@ platform::Result<CommandLine> ParseApprove(const std::vector<std::string>& argum
 
 ServeOptions::ServeOptions()
     : stateDir(platform::DevServerPaths::StateFolder()),
-      songsDir(LYRICANTO_DEVSERVER_SONGS_DIR),
-      configFile(std::filesystem::path(LYRICANTO_DEVSERVER_DATA_DIR) / "android_config.json"),
-      battleFile(std::filesystem::path(LYRICANTO_DEVSERVER_DATA_DIR) / "battle.json"),
+      songsDir(DefaultFolder("songs", LYRICANTO_DEVSERVER_SONGS_DIR)),
+      configFile(DefaultFolder("devserver", LYRICANTO_DEVSERVER_DATA_DIR) / "android_config.json"),
+      battleFile(DefaultFolder("devserver", LYRICANTO_DEVSERVER_DATA_DIR) / "battle.json"),
       key(platform::Settings::DEFAULT_CIPHER_KEY),
       iv(platform::Settings::DEFAULT_CIPHER_IV),
       seed(std::random_device{}()) {}

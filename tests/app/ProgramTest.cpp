@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -14,11 +16,12 @@ namespace fs = std::filesystem;
 
 struct ProcessResult {
     int status = -1;
-    std::string output;  // stdout and stderr together
+    std::string output;  // stdout and stderr together, unless the command sends stderr elsewhere
 };
 
-ProcessResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(LYRICANTO_EXE) + " " + arguments + " 2>&1";
+ProcessResult RunGame(const std::string& arguments, const std::string& program = LYRICANTO_EXE,
+                      const std::string& standardError = "2>&1") {
+    const std::string command = program + " " + arguments + " " + standardError;
     ProcessResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -82,11 +85,32 @@ TEST_F(ProgramTest, BadCommandLinesExitTwo) {
     }
 }
 
-TEST_F(ProgramTest, PrintsStoredDataAsJson) {
-    const ProcessResult run = RunGame(Common() + " --print-saved-data");
+TEST_F(ProgramTest, PrintsStoredDataAsOneJsonDocumentWithTheLogOnStandardError) {
+    const fs::path log = _folder / "stderr.txt";
+    const ProcessResult run =
+        RunGame(Common() + " --log-level debug --print-saved-data", LYRICANTO_EXE, "2>" + log.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("\"preferences\""), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"saveFile\""), std::string::npos) << run.output;
+    const nlohmann::json printed = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_TRUE(printed.is_object()) << run.output;
+    EXPECT_TRUE(printed.contains("preferences")) << run.output;
+    EXPECT_TRUE(printed.contains("saveFile")) << run.output;
+    std::ifstream in(log);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("platform services ready"), std::string::npos) << logged;
+}
+
+// A copy of the program in a folder of its own, far from the source and build trees, as a build
+// folder outside the sources gives: it finds the assets this build recorded.
+TEST_F(ProgramTest, AProgramOutsideTheTreesFindsTheAssetsOfItsBuild) {
+    const fs::path program = _folder / "elsewhere" / "lyricanto";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(LYRICANTO_EXE, program);
+    const ProcessResult run =
+        RunGame("--headless --fast --frames 30 --log-level info --data-dir " + (_folder / "data").string(),
+                program.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("assets " + std::string(LYRICANTO_SOURCE_DIR) + "/assets;"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

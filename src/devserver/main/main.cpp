@@ -11,6 +11,7 @@
 #include "devserver/CommandLine.h"
 #include "devserver/DevServer.h"
 #include "devserver/RequestLog.h"
+#include "platform/LogToStandardError.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int Serve(const devserver::ServeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LogToStandardError();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto line = devserver::CommandLine::Parse(arguments);
     if (!line) {

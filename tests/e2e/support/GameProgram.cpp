@@ -69,10 +69,7 @@ std::string GameProgram::SavedData(const std::filesystem::path& dataDir) const {
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         out.append(buffer.data(), n);
     pclose(pipe);
-    // The document starts on the first line that opens a JSON object (log lines come before it).
-    if (out.rfind('{', 0) == 0) return out;
-    const size_t start = out.find("\n{");
-    return start == std::string::npos ? out : out.substr(start + 1);
+    return out;  // standard output is the document alone
 }
 
 std::string GameProgram::Event::Param(const std::string& key) const {
