@@ -136,24 +136,47 @@ engine::Task GameManager::DownLoadText() {
 
 engine::Task GameManager::LoadLists(int failures) {
     for (;; ++failures) {
-        std::optional<std::vector<std::string>> full = co_await RequestList(FULL_LIST_FILE);
-        if (full) {
-            allMusicNameData = std::move(*full);
+        // A player needs only the active list; the other one is fetched beside the quiz.
+        const bool fullIsActive = &ActiveList() == &allMusicNameData;
+        std::vector<std::string>& other = fullIsActive ? allMusicNameDataTop50 : allMusicNameData;
+        if (other.empty() && !_fetchingOtherList)
+            StartCoroutine(FetchInactiveList(fullIsActive ? TOP50_LIST_FILE : FULL_LIST_FILE));
+
+        const char* activeFile = fullIsActive ? FULL_LIST_FILE : TOP50_LIST_FILE;
+        std::optional<std::vector<std::string>> active = co_await RequestList(activeFile);
+        if (active) {
+            (fullIsActive ? allMusicNameData : allMusicNameDataTop50) = std::move(*active);
             TweenLoadingSlider(2.0f);
         }
-        std::optional<std::vector<std::string>> top50 = co_await RequestList(TOP50_LIST_FILE);
-        if (top50) allMusicNameDataTop50 = std::move(*top50);
-        if (full && top50 && MusicNameList::CanFillQuestions(ActiveList())) {
+        if (active && MusicNameList::CanFillQuestions(ActiveList())) {
             ShowLoadingText(TEXT_LOADING);
             co_return;
         }
         const float delay = RetryDelaySeconds(failures);
-        engine::LogWarning("GameManager: song lists unusable (full {}, top50 {}); again in {} s",
-                           full.has_value(), top50.has_value(), delay);
+        engine::LogWarning("GameManager: song list {} unusable ({}); again in {} s", activeFile,
+                           active ? "too few names" : "no answer", delay);
         ShowLoadingText(GameUtil::Format(LangProxy::Shown(TEXT_LIST_RETRY), static_cast<int>(delay)));
         co_await engine::Seconds(delay);
         ShowLoadingText(TEXT_LIST_RETRYING);
     }
+}
+
+engine::Task GameManager::FetchInactiveList(const char* fileName) {
+    _fetchingOtherList = true;
+    const bool full = std::string_view(fileName) == FULL_LIST_FILE;
+    for (int failures = 0;; ++failures) {
+        std::optional<std::vector<std::string>> list = co_await RequestList(fileName);
+        std::vector<std::string>& slot = full ? allMusicNameData : allMusicNameDataTop50;
+        if (!slot.empty()) break;  // the quiz loaded it meanwhile
+        if (list && !list->empty()) {
+            slot = std::move(*list);
+            break;
+        }
+        const float delay = RetryDelaySeconds(failures);
+        engine::LogWarning("GameManager: song list {} did not arrive; again in {} s", fileName, delay);
+        co_await engine::Seconds(delay);
+    }
+    _fetchingOtherList = false;
 }
 
 engine::TaskOf<std::optional<std::vector<std::string>>> GameManager::RequestList(const char* fileName) {

@@ -161,9 +161,12 @@ private:
     static platform::ClipCache* KeptClips();  // the clip cache in force, if any
     engine::Task RecoverCatalogue();
     engine::Task PlayGoldSound(int times);
-    // Both lists, again and again until the active one can fill questions, with the pause growing
-    // from the given count of earlier failures.
+    // The active list, again and again until it can fill questions, with the pause growing from
+    // the given count of earlier failures. The other list, while it has not arrived, is fetched
+    // beside it (FetchInactiveList) and never holds the quiz up.
     engine::Task LoadLists(int failures = 0);
+    // Asks for that list with a growing pause until it arrives.
+    engine::Task FetchInactiveList(const char* fileName);
     engine::TaskOf<std::optional<std::vector<std::string>>> RequestList(const char* fileName);
     const std::vector<std::string>& ActiveList() const;
     void OnGoldChange();
@@ -184,6 +187,7 @@ private:
     std::uint64_t _question = 0;  // counts built questions, so a late clip of an older one is dropped
     bool _ready = false;
     bool _recovering = false;
+    bool _fetchingOtherList = false;
     bool _goldListening = false;
     engine::Tween _songFade;
 };

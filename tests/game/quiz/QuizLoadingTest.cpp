@@ -19,7 +19,23 @@ namespace {
 constexpr const char* LOADING = "QuizCanvas/LoadingPanel";
 constexpr const char* LOADING_TEXT = "QuizCanvas/LoadingPanel/Message";
 
-class QuizLoadingTest : public QuizWorld {};
+class QuizLoadingTest : public QuizWorld {
+protected:
+    // Only the active list holds the quiz up: the other one is asked for beside it until it comes.
+    void ExpectTheQuizStartsWithout(const char* missing, const char* active, int musicNumber) {
+        http_.AddRepeatingAnswer(platform::HttpMethod::Get, std::string(SONGS) + missing,
+                                 platform::HttpResponse{404, "", {}});
+        ServeCatalogue();
+        GameData::Instance().SetMusicNumber(musicNumber);
+        ASSERT_TRUE(StartQuiz(10.0));
+        EXPECT_EQ(ListRequests(active), 1);
+        const int asked = ListRequests(missing);
+        RunSeconds(8.0);
+        EXPECT_GT(ListRequests(missing), asked) << "still asked for in the background";
+        EXPECT_LE(ListRequests(missing), asked + 4) << "with a growing pause";
+        EXPECT_EQ(ListRequests(active), 1);
+    }
+};
 
 TEST_F(QuizLoadingTest, TheFirstQuestionShowsOnceTheListsAndItsClipHaveArrived) {
     ServeCatalogue();
@@ -36,8 +52,8 @@ TEST_F(QuizLoadingTest, TheFirstQuestionShowsOnceTheListsAndItsClipHaveArrived) 
     EXPECT_EQ(analytics_.Named("APP_LOAD_FINISH").size(), 1u);
 }
 
-TEST_F(QuizLoadingTest, FailedListsKeepTheLoadingPanelAndAreAskedForAgainWithAGrowingPause) {
-    // Both lists fail for the first three rounds.
+TEST_F(QuizLoadingTest, AFailedActiveListKeepsTheLoadingPanelAndIsAskedForAgainWithAGrowingPause) {
+    // Both lists fail for the first three rounds; the Top-50 list is the active one.
     for (int round = 0; round < 3; ++round) {
         http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
                         platform::HttpResponse{503, "", {}});
@@ -55,9 +71,9 @@ TEST_F(QuizLoadingTest, FailedListsKeepTheLoadingPanelAndAreAskedForAgainWithAGr
     int seen = 1;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (ListRequests("musicname.csv") > seen) {
+            if (ListRequests("top50.csv") > seen) {
                 retries.push_back(Now());
-                seen = ListRequests("musicname.csv");
+                seen = ListRequests("top50.csv");
             }
             return GameManager::Instance()->IsReady();
         },
@@ -66,8 +82,16 @@ TEST_F(QuizLoadingTest, FailedListsKeepTheLoadingPanelAndAreAskedForAgainWithAGr
     // 1, 2 and 4 seconds after the failed rounds (a round itself takes a few frames).
     EXPECT_NEAR(retries[1] - retries[0], 2.0, 0.2);
     EXPECT_NEAR(retries[2] - retries[1], 4.0, 0.2);
-    EXPECT_EQ(ListRequests("musicname.csv"), 4);
+    EXPECT_EQ(ListRequests("top50.csv"), 4);
     EXPECT_FALSE(Answers()[0].empty());
+}
+
+TEST_F(QuizLoadingTest, FromTheFiftiethQuestionAMissingTop50ListHoldsNothingUp) {
+    ExpectTheQuizStartsWithout("top50.csv", "musicname.csv", 60);
+}
+
+TEST_F(QuizLoadingTest, BeforeTheFiftiethQuestionAMissingFullListHoldsNothingUp) {
+    ExpectTheQuizStartsWithout("musicname.csv", "top50.csv", 0);
 }
 
 TEST_F(QuizLoadingTest, ListsTooThinForAQuestionAreAskedForAgainAndBuildNothing) {
