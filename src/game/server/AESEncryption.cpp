@@ -14,7 +14,8 @@ platform::Result<std::string> AESEncryption::AESEncrypt(std::string_view text, s
 
 platform::Result<std::string> AESEncryption::AESDecrypt(std::string_view text, std::string_view password,
                                                         std::string_view iv) {
-    auto cipher = platform::Base64::Decode(text);
+    // Answers may arrive wrapped in lines or with a closing line break.
+    auto cipher = platform::Base64::DecodeSkippingWhiteSpace(text);
     if (!cipher) return platform::Error{"not base64"};
     auto plain = platform::Aes128Cbc::Decrypt(password, iv, *cipher);
     if (!plain) return platform::Error{"bad cipher padding"};

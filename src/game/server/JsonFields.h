@@ -5,6 +5,7 @@
 // .cpp files (nlohmann-json is slow to compile).
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,18 @@ void Read(const nlohmann::json& object, std::string_view name, bool& out);
 void Read(const nlohmann::json& object, std::string_view name, float& out);
 void Read(const nlohmann::json& object, std::string_view name, double& out);
 void Read(const nlohmann::json& object, std::string_view name, std::string& out);
+
+// For members a record keeps but the game never reads: a member of another type (or out of
+// range) keeps the field's value instead of failing the record. False when it was not taken.
+template <class T>
+bool ReadIfTyped(const nlohmann::json& object, std::string_view name, T& out) {
+    try {
+        Read(object, name, out);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
 
 // Throws std::invalid_argument unless value is a JSON object.
 void RequireObject(const nlohmann::json& value, std::string_view what);

@@ -35,6 +35,9 @@ public:
     // The history answers may write a member with no value before a closing brace ("list":}):
     // every ":}" becomes ":[]}" so that the member reads as an empty list.
     static std::string MendEmptyLists(std::string data);
+    // False for the one answer whose data is never decoded (CHECKIN): a success without data
+    // (absent or null) is still a success there, and its handler gets "null".
+    static bool DecodesData(OPERATION op) { return op != OPERATION::CHECKIN; }
 
 private:
     friend class SimpleSingleton<MonkeyHandler>;

@@ -1,6 +1,7 @@
 #include "game/server/MonkeyHttp.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -37,6 +38,27 @@ void BlankTokens(nlohmann::ordered_json& value) {
     }
 }
 
+// The same for a text that is not JSON (an envelope around data a handler mends): every string
+// value of a "token" member is emptied in place.
+std::string WithoutTokenText(std::string text) {
+    constexpr std::string_view NAME = "\"token\"";
+    for (std::size_t at = text.find(NAME); at != std::string::npos; at = text.find(NAME, at + 1)) {
+        std::size_t i = at + NAME.size();
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i >= text.size() || text[i] != ':') continue;
+        ++i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i >= text.size() || text[i] != '"') continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2 : 1;
+        text.erase(i + 1, std::min(end, text.size()) - (i + 1));
+    }
+    return text;
+}
+
 }  // namespace
 
 void MonkeyHttp::Init() {
@@ -63,7 +85,7 @@ void MonkeyHttp::SetRequestHeader(platform::HttpRequest* request) {
 std::string MonkeyHttp::WithoutToken(const std::string& json) {
     if (json.find("token") == std::string::npos) return json;
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) return json;
+    if (parsed.is_discarded()) return WithoutTokenText(json);
     BlankTokens(parsed);
     return parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -116,8 +138,11 @@ void MonkeyHttp::Finish(OPERATION op, const std::string& url, const std::string&
         return;
     }
     if (!package->data) {
-        ServerFail(op, url, UNDECODABLE_CODE, std::string(UNDECODABLE_MSG), "success without data");
-        return;
+        if (MonkeyHandler::DecodesData(op)) {
+            ServerFail(op, url, UNDECODABLE_CODE, std::string(UNDECODABLE_MSG), "success without data");
+            return;
+        }
+        package->data = "null";
     }
     const auto handler = _handers.find(op);
     if (handler == _handers.end() || !handler->second) {

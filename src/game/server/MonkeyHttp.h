@@ -30,6 +30,7 @@ public:
     static inline int requestTimeoutMs = TIMEOUT_MS;
     // The code and text reported for an answer that arrived but cannot be used (not base64, a
     // wrong padding, not UTF-8, not JSON, a success without data or with data of another shape).
+    // Line breaks in the base64 are skipped; a CHECKIN success needs no data (it is not decoded).
     static constexpr std::int32_t UNDECODABLE_CODE = -1;
     static constexpr std::string_view UNDECODABLE_MSG = "数据解析失败";
 

@@ -74,20 +74,23 @@ std::string ToJsonText(const PostCheckIn& value) {
 
 void from_json(const nlohmann::json& j, UserAccountSettings& value) {
     json_fields::RequireObject(j, "UserAccountSettings");
-    Read(j, "id", value.id);
+    // The game reads these five: each must have its type.
     Read(j, "token", value.token);
-    Read(j, "newUser", value.newUser);
     Read(j, "total", value.total);
-    Read(j, "videoMax", value.videoMax);
-    Read(j, "wheelMax", value.wheelMax);
-    Read(j, "videoCount", value.videoCount);
-    Read(j, "wheelCount", value.wheelCount);
-    Read(j, "bonusCount", value.bonusCount);
-    Read(j, "bonusMax", value.bonusMax);
-    Read(j, "candy", value.candy);
     Read(j, "status", value.status);
-    Read(j, "text", value.text);
     Read(j, "redraw", value.redraw);
+    Read(j, "candy", value.candy);
+    // The rest are kept but never read: one of another type must not drop the login.
+    using json_fields::ReadIfTyped;
+    ReadIfTyped(j, "id", value.id);
+    ReadIfTyped(j, "newUser", value.newUser);
+    ReadIfTyped(j, "videoMax", value.videoMax);
+    ReadIfTyped(j, "wheelMax", value.wheelMax);
+    ReadIfTyped(j, "videoCount", value.videoCount);
+    ReadIfTyped(j, "wheelCount", value.wheelCount);
+    ReadIfTyped(j, "bonusCount", value.bonusCount);
+    ReadIfTyped(j, "bonusMax", value.bonusMax);
+    ReadIfTyped(j, "text", value.text);
 }
 
 void from_json(const nlohmann::json& j, BaseResponseInfo& value) {

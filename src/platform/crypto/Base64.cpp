@@ -41,4 +41,13 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> Base64::DecodeSkippingWhiteSpace(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact.push_back(c);
+    }
+    return Decode(compact);
+}
+
 }  // namespace platform

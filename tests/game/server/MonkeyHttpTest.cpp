@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/battle/HistoryInfos.h"
 #include "game/server/AESEncryption.h"
 #include "game/server/BaseResponseInfo.h"
 #include "game/server/MonkeyHttp.h"
@@ -153,12 +154,106 @@ INSTANTIATE_TEST_SUITE_P(
         Undecodable{"NotUtf8", [] { return ClientWorld::Encrypted("{\"msg\":\"\xff\xfe\",\"code\":200}"); },
                     false},
         Undecodable{"NotJson", [] { return ClientWorld::Encrypted("this is not JSON"); }, false},
+        Undecodable{"EnvelopeThatIsNoObject",
+                    [] { return ClientWorld::Encrypted(R"({"msg":"","code":200,"data":{}} x)"); }, false},
         Undecodable{"SuccessWithoutData",
                     [] { return ClientWorld::Encrypted(R"({"msg":"success","code":200})"); }, true},
         Undecodable{"DataOfAnotherShape",
                     [] { return ClientWorld::Encrypted(R"({"msg":"","code":200,"data":{"total":"lots"}})"); },
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Answers a real server sends that the client must take as successes.
+struct Accepted {
+    const char* name;
+    OPERATION op;
+    std::function<std::string()> body;
+    std::function<void(const std::any& payload)> check;
+};
+
+std::string WrappedInLines(const std::string& base64) {
+    std::string wrapped;
+    for (std::size_t at = 0; at < base64.size(); at += 76)
+        wrapped += base64.substr(at, 76) + "\r\n";
+    return wrapped;
+}
+
+class MonkeyHttpAcceptedTest : public MonkeyHttpTest, public ::testing::WithParamInterface<Accepted> {};
+
+TEST_P(MonkeyHttpAcceptedTest, ReachesTheHandlerWithoutATip) {
+    OperationRecorder answers(GetParam().op);
+    AnswerRaw(GetParam().op, {200, GetParam().body(), ""});
+    Http().SendPost(GetParam().op, "{}");
+    Frames(3);
+
+    ASSERT_EQ(answers.Payloads().size(), 1u);
+    ASSERT_TRUE(answers.Payloads()[0].has_value());
+    GetParam().check(answers.Payloads()[0]);
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_TRUE(analytics_.Named(std::string(NameOf(GetParam().op)) + "_SERVER_FAIL").empty());
+}
+
+const std::string LONG_ENVELOPE =
+    R"({"msg":"success","code":200,"data":{"type":0,"total":1100,"credit":88,"status":0,"text":")" +
+    std::string(120, 'x') + R"("}})";
+
+void ExpectTotal1100(const std::any& payload) {
+    ASSERT_NE(std::any_cast<BaseResponseInfo>(&payload), nullptr);
+    EXPECT_EQ(std::any_cast<BaseResponseInfo>(payload).total, 1100);
+}
+
+void ExpectLoginWithToken(const std::any& payload) {
+    const auto* account = std::any_cast<UserAccountSettings>(&payload);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->token, "t-1");
+    EXPECT_EQ(account->total, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MonkeyHttpAcceptedTest,
+    ::testing::Values(
+        Accepted{"Base64EndingInALineBreak", OPERATION::PERFORM_REWARD,
+                 [] { return ClientWorld::Encrypted(LONG_ENVELOPE) + "\n"; }, ExpectTotal1100},
+        Accepted{"Base64WrappedInLines", OPERATION::PERFORM_REWARD,
+                 [] { return WrappedInLines(ClientWorld::Encrypted(LONG_ENVELOPE)); }, ExpectTotal1100},
+        Accepted{"LoginWithAnUnreadMemberOfAnotherType", OPERATION::START_USER_ACCOUNT,
+                 [] {
+                     return ClientWorld::Encrypted(
+                         R"({"msg":"","code":200,"data":{"id":"42","newUser":1,"videoMax":null,"text":7,)"
+                         R"("token":"t-1","total":120}})");
+                 },
+                 ExpectLoginWithToken},
+        Accepted{"HistoryWithAnEmptyListMember", OPERATION::BATTLE_HISTORY,
+                 [] {
+                     return ClientWorld::Encrypted(
+                         R"({"msg":"","code":200,"data":{"totalBattle":3,"list":}})");
+                 },
+                 [](const std::any& payload) {
+                     const auto* infos = std::any_cast<HistoryInfos>(&payload);
+                     ASSERT_NE(infos, nullptr);
+                     EXPECT_EQ(infos->totalBattle, 3);
+                     EXPECT_TRUE(infos->list.empty());
+                 }},
+        Accepted{"CheckInWithNullData", OPERATION::CHECKIN,
+                 [] { return ClientWorld::Encrypted(R"({"msg":"ok","code":200,"data":null})"); },
+                 [](const std::any& payload) {
+                     ASSERT_NE(std::any_cast<std::string>(&payload), nullptr);
+                     EXPECT_EQ(std::any_cast<std::string>(payload), "null");
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonkeyHttpTest, AnEnvelopeAroundDataThatIsNotJsonKeepsTheTokenOutOfTheSuccessEvent) {
+    OperationRecorder answers(OPERATION::START_USER_ACCOUNT);
+    AnswerEnvelope(OPERATION::START_USER_ACCOUNT,
+                   R"({"msg":"","code":200,"data":{"token" : "secret-value","x":}})");
+    Http().SendPost(OPERATION::START_USER_ACCOUNT, "{}");
+    Frames(3);
+    ASSERT_EQ(answers.Payloads().size(), 1u);
+    EXPECT_FALSE(answers.Payloads()[0].has_value()) << "a login answer is not mended";
+    const auto succ = analytics_.Named("START_USER_ACCOUNT_SUCC");
+    ASSERT_EQ(succ.size(), 1u);
+    EXPECT_EQ(succ[0].Param("data").find("secret-value"), std::string::npos) << succ[0].Param("data");
+}
 
 TEST_F(MonkeyHttpTest, TransferFailureShowsTheErrorAndAnnouncesNoPayload) {
     OperationRecorder answers(OPERATION::BATTLE_HEART);
