@@ -1,5 +1,5 @@
-// A configuration document the game cannot read: it starts on the built-in defaults and reports
-// the failure to the exception reports of the event-analytics service.
+// A configuration document with a member the game cannot read: that member keeps its built-in
+// default and the failure goes to the exception reports of the event-analytics service.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,7 +33,7 @@ TEST(RemoteConfigReportTest, AnUnreadableDocumentIsReportedAsACaughtFailure) {
     std::ifstream in(run.analyticsLog);
     std::stringstream log;
     log << in.rdbuf();
-    EXPECT_NE(log.str().find(R"("call":"exception","message":"NumberConfig decode failed: )"),
+    EXPECT_NE(log.str().find(R"("call":"exception","message":"NumberConfig members of the wrong type: )"),
               std::string::npos)
         << log.str();
     fs::remove(document);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/ads/ADDefine.h"
 #include "game/config/remote/AdConfig.h"
@@ -47,14 +48,18 @@ public:
 
     // Puts a document in force: an empty text gives the defaults (isInited false); a document
     // that decodes is taken with isInited true, and its keyConfig (if any) is stored for the ad
-    // and analytics keys of the next start; a document that does not decode gives the defaults,
-    // an error log line and a crash report.
+    // and analytics keys of the next start; members of the wrong type keep their defaults and are
+    // reported (a warning and a crash report); a document that does not decode at all gives the
+    // defaults, an error log line and a crash report.
     static void Init(std::string_view json);
 
     // The decode alone: a JSON object whose members are taken by their exact names (members of
-    // no meaning here are skipped; a member of the wrong type fails the decode). isInited is
-    // left as the document gives it.
-    static platform::Result<NumberConfig> Decode(std::string_view json);
+    // no meaning here are skipped). A member of the wrong type keeps its default and is described
+    // in `problems`; a section that is not an object is left out (its defaults apply). A
+    // "blockAB" that is there but not a text counts as set, so the reward features fail closed.
+    // isInited is left as the document gives it. An error only when the text is no JSON object.
+    static platform::Result<NumberConfig> Decode(std::string_view json,
+                                                 std::vector<std::string>* problems = nullptr);
 
     // How a document that does not decode reaches the crash-reporting service; the game's hooks
     // (game::InstallGameHooks) send it to ThirdSDK::RecordException. Unset, the error log line is

@@ -1,6 +1,9 @@
 // The remote configuration: decoding the document, its sections' defaults, and the fetch.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game/ads/ADDefine.h"
 #include "game/config/remote/NumberConfig.h"
 #include "game/config/remote/NumberHelper.h"
@@ -66,18 +69,75 @@ TEST_F(NumberConfigTest, MissingSectionIsMadeOnceAndKept) {
 TEST_F(NumberConfigTest, UndecodableDocumentsGiveDefaultsAndAReport) {
     std::vector<std::string> reports;
     NumberConfig::RecordException = [&reports](const std::string& failure) { reports.push_back(failure); };
-    for (const char* text : {"{\"blockAB\":", "[1,2]", R"({"intAdTimeDt":"soon"})", R"({"adConfig":[]})",
-                             R"({"monkeyConfig":{"ActiveNotice":1}})"}) {
+    for (const char* text : {"{\"blockAB\":", "[1,2]", "\"text\""}) {
         NumberConfig::Init(R"({"blockAB":"x"})");
         NumberConfig::Init(text);
         EXPECT_FALSE(NumberConfig::Instance().isInited) << text;
         EXPECT_EQ(NumberConfig::Instance().blockAB, "") << text;
     }
-    EXPECT_EQ(reports.size(), 5u);
+    EXPECT_EQ(reports.size(), 3u);
     // Members of no meaning here are skipped.
     NumberConfig::Init(R"({"somethingNew":{"a":1},"intAdTimeDt":90})");
     EXPECT_TRUE(NumberConfig::Instance().isInited);
     EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 90);
+    EXPECT_EQ(reports.size(), 3u);
+}
+
+// One member of the wrong type costs only that member: it keeps its default and is reported, and
+// the rest of the document applies.
+TEST_F(NumberConfigTest, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestApplies) {
+    struct Case {
+        const char* document;
+        const char* reported;  // the member the report names
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {R"({"intAdTimeDt":"soon","levelLimitFinishLevelRed":70,"blockAB":""})", "intAdTimeDt",
+         [] {
+             EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 120);
+             EXPECT_EQ(NumberConfig::Instance().levelLimitFinishLevelRed, 70);
+             EXPECT_EQ(NumberConfig::Instance().blockAB, "");
+         }},
+        {R"({"adConfig":[],"intAdTimeDt":60})", "adConfig",
+         [] {
+             EXPECT_EQ(AdConfig::inst().cdt6Level, 80);
+             EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 60);
+         }},
+        {R"({"monkeyConfig":{"ActiveNotice":1,"ControlStep4Lv":120}})", "ActiveNotice",
+         [] { EXPECT_EQ(MonkeyConfig::inst().ControlStep4Lv, 120); }},
+        {R"({"keyConfig":7,"intAdTimeDt":61})", "keyConfig",
+         [] {
+             EXPECT_FALSE(NumberConfig::Instance().keyConfig.has_value());
+             EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 61);
+         }},
+        // A switch that is there but not a text fails closed: the reward features go off.
+        {R"({"blockAB":1,"intAdTimeDt":62})", "blockAB",
+         [] {
+             EXPECT_FALSE(NumberConfig::Instance().blockAB.empty());
+             EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 62);
+         }},
+        {R"({"blockAB":false})", "blockAB", [] { EXPECT_FALSE(NumberConfig::Instance().blockAB.empty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        std::vector<std::string> reports;
+        NumberConfig::RecordException = [&reports](const std::string& failure) {
+            reports.push_back(failure);
+        };
+        LogCapture log;
+        NumberConfig::Init(c.document);
+        EXPECT_TRUE(NumberConfig::Instance().isInited);
+        c.check();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.reported), std::string::npos) << reports[0];
+        EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
+    }
+}
+
+TEST_F(NumberConfigTest, AWrongTypedSwitchInAFetchedDocumentKeepsTheRewardClientOff) {
+    AnswerConfig({200, R"({"blockAB":1})", ""});
+    Fetch();
+    EXPECT_FALSE(BlockManager::inst().isWorking());
 }
 
 TEST_F(NumberConfigTest, KeyConfigIsStoredForTheNextStart) {
