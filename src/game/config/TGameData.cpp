@@ -15,6 +15,7 @@
 #include "game/util/DateTime.h"
 #include "game/util/GameUtil.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/SaveFileStore.h"
 
 namespace {
 
@@ -63,7 +64,12 @@ PrefsInfo& TGameData::Prefs() {
 }
 
 void TGameData::Init() {
-    prefsInfo = PrefsRecordCodec<PrefsInfo>::Read(FilePrefs::Store(), RecordKey());
+    platform::SaveFileStore& store = FilePrefs::Store();
+    prefsInfo = PrefsRecordCodec<PrefsInfo>::Read(store, RecordKey());
+    // A record that is there but does not decode starts a new player; its old text is kept aside
+    // first, since the next save replaces it.
+    if (!prefsInfo && store.HasKey(RecordKey()))
+        store.SetAsideValue(RecordKey(), "it does not decode as the player record");
     HandleConfig();
     hasInit = true;
     prefsInfo->startAppCnt = AddClamped(prefsInfo->startAppCnt, 1);

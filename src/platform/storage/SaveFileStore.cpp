@@ -135,6 +135,36 @@ bool SaveFileStore::ManualySave() {
     return WriteFile();
 }
 
+bool SaveFileStore::SetAsideValue(std::string_view key, const std::string& problem) {
+    const json* value = FindJson(key);
+    if (_path.empty() || !value || value->is_null()) return true;
+    // The key becomes part of a file name: anything but letters, digits, '_' and '-' is '_'.
+    std::string safeKey(key);
+    for (char& c : safeKey) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain) c = '_';
+    }
+    std::filesystem::path base = _path;
+    base += "." + safeKey;
+    const std::filesystem::path aside = AsideName(base);
+    const json kept = json::object({{std::string(key), *value}});
+    const std::string error =
+        AtomicFile::Write(aside, kept.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    if (!error.empty()) {
+        _writeBlocked = true;
+        spdlog::error(
+            "saved value {} in {} cannot be used ({}) and cannot be kept aside ({}); the save file is left "
+            "as it is and this run's saved values are kept in memory only",
+            key, _path.string(), problem, error);
+        return false;
+    }
+    _setAsideValuePath = aside;
+    spdlog::error("saved value {} in {} cannot be used ({}); kept it as {} before it is replaced", key,
+                  _path.string(), problem, aside.string());
+    return true;
+}
+
 const json* SaveFileStore::FindJson(std::string_view key) const {
     auto it = _root->find(key);
     return it == _root->end() ? nullptr : &*it;

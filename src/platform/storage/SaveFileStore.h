@@ -59,6 +59,15 @@ public:
     // Rewrites the file now.
     bool ManualySave();
 
+    // Keeps the stored value of `key` in a file of its own beside the save file, before a caller
+    // that cannot use it (`problem`) replaces it: "prefsData.txt.<key>.unreadable-<time>" holding
+    // {"<key>": value}, and an error log line names it. When that copy cannot be written the file
+    // is no longer written this run (the old text stays in it) and the result is false. A store
+    // in memory, or a key without a value, has nothing to keep.
+    bool SetAsideValue(std::string_view key, const std::string& problem);
+    // Where SetAsideValue put the last value it kept; empty if none.
+    const std::filesystem::path& SetAsideValuePath() const { return _setAsideValuePath; }
+
 private:
     SaveFileStore();
     void Load();
@@ -67,6 +76,7 @@ private:
 
     std::filesystem::path _path;
     std::filesystem::path _setAsidePath;
+    std::filesystem::path _setAsideValuePath;
     std::unique_ptr<nlohmann::json> _root;  // always an object
     bool _writeBlocked = false;
     bool _failing = false;  // the last write failed (logged once until one succeeds)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "game/launch/Message.h"
 #include "game/launch/MsgItemUpdate.h"
 #include "game/launch/MsgType.h"
+#include "platform/storage/SaveFileStore.h"
 
 namespace {
 
@@ -281,6 +284,39 @@ TEST_F(TGameDataTest, ADamagedMemberOfTheSavedRecordKeepsTheRest) {
     EXPECT_FALSE(info.hasFinishTutorial);
     EXPECT_EQ(info.bestScore, 0);
     EXPECT_EQ(info.luckyTime, "2020-08-14");
+}
+
+// A record that does not decode at all starts a new player, but its old text is kept in a file
+// of its own before the next save replaces it.
+TEST_F(TGameDataTest, ARecordThatDoesNotDecodeIsKeptAsideBeforeANewOneIsSaved) {
+    const std::filesystem::path folder = assets.Root() / "data";
+    std::filesystem::create_directories(folder);
+    {
+        auto before = platform::SaveFileStore::Open(folder / platform::SaveFileStore::FILE_NAME);
+        before->SetJson(TGameData::RecordKey(), nlohmann::json::array({"not", "a", "record", 7}));
+        before->SetString("lang", "zh");
+    }
+    WireBytes file;
+    file.Message(6, WireBytes().Int32(1, 1).Int32(2, 0).Int32(3, 100));
+    const auto bytes = file.Zlib();
+    assets.Resource("Data/GameConfig.bytes", std::string(bytes.begin(), bytes.end()));
+    ConfigWorld::Options options;
+    options.assetsRoot = assets.Root();
+    options.withBuiltResources = false;
+    options.dataDir = folder;
+    world = std::make_unique<ConfigWorld>(options);
+
+    EXPECT_EQ(TGameData::Prefs().startAppCnt, 1) << "a new player";
+    TGameData::SetHasFreeRedPack(true);
+    EXPECT_EQ(Saved()["hasFreeRedPack"], true);
+
+    const std::filesystem::path aside = world->SaveFile().SetAsideValuePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.parent_path(), folder);
+    EXPECT_EQ(aside.filename().string().rfind("prefsData.txt.user_GamePrefs.unreadable-", 0), 0u) << aside;
+    std::ifstream in(aside);
+    EXPECT_EQ(nlohmann::json::parse(in, nullptr, false),
+              (nlohmann::json{{"user_GamePrefs", nlohmann::json::array({"not", "a", "record", 7})}}));
 }
 
 TEST_F(TGameDataTest, NothingIsSavedBeforeTheRecordHasLoaded) {
