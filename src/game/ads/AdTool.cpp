@@ -15,6 +15,7 @@
 #include "game/ads/AdManagerSplash.h"
 #include "game/ads/AdPacing.h"
 #include "game/ads/UGUINativeAdRoot.h"
+#include "game/config/FilePrefs.h"
 #include "game/config/HPrefs.h"
 #include "game/launch/Message.h"
 #include "game/launch/MsgSubType.h"
@@ -59,11 +60,13 @@ void AdTool::ResetInstance() {
     Slot().reset();
 }
 
-AdTool::AdTool() : isAdUnlock(HPrefs::GetValue<bool>(KEY_AD_UNLOCK)) {}
+// The unlock lives in the save file; an install that kept it in the preference store (as 0/1)
+// still finds it there until the next change writes the save file.
+AdTool::AdTool() : isAdUnlock(FilePrefs::GetBool(KEY_AD_UNLOCK, HPrefs::GetValue<bool>(KEY_AD_UNLOCK))) {}
 
 void AdTool::SetIsAdUnlock(bool value) {
     isAdUnlock = value;
-    HPrefs::SetValue(KEY_AD_UNLOCK, value);
+    FilePrefs::SetBool(KEY_AD_UNLOCK, value);
 }
 
 // ---- start-up and requests ---------------------------------------------------------------------

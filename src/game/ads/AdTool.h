@@ -88,7 +88,7 @@ public:
     bool IsShowing() const { return _isShowing; }
     void SetIsShowing(bool value) { _isShowing = value; }
     bool IsAdUnlock() const { return isAdUnlock; }
-    // Stores the value as the preference "app_is_ad_unlock".
+    // Stores the value as the boolean "app_is_ad_unlock" of the save file.
     void SetIsAdUnlock(bool value);
     bool IsRewardUnlock() const { return isRewardUnlock; }
 

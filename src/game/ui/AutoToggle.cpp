@@ -1,5 +1,6 @@
 #include "game/ui/AutoToggle.h"
 
+#include "game/config/FilePrefs.h"
 #include "game/config/HPrefs.h"
 #include "game/quiz/AudioManager.h"
 #include "platform/Services.h"
@@ -16,7 +17,8 @@ bool AutoToggle::IsOn() const {
         case Kind::Vibration:
             return HPrefs::GetValue<int>(KEY_SHAKE_SWITCH, 1) == 1;
         case Kind::Push:
-            return !HPrefs::GetValue<bool>(KEY_ENABLE_PUSH, false);
+            // Older installs kept it in the preference store as 0/1: that value until a click.
+            return !FilePrefs::GetBool(KEY_ENABLE_PUSH, HPrefs::GetValue<bool>(KEY_ENABLE_PUSH, false));
     }
     return false;
 }
@@ -51,7 +53,7 @@ void AutoToggle::OnClick() {
             }
             break;
         case Kind::Push:
-            HPrefs::SetValue<bool>(KEY_ENABLE_PUSH, on);
+            FilePrefs::SetBool(KEY_ENABLE_PUSH, on);
             break;
     }
     Show();

@@ -2,7 +2,7 @@
 // A switch button of the settings screen: shows openGo while its setting is on and closeGo while
 // it is off; a click flips the setting. Sound and music go through the audio manager's mute
 // switches; vibration through the stored int "KEY_SHAKE_SWITCH" (1 = on, default 1; turning it on
-// vibrates once); push notifications through the stored boolean "enable_push" (true = off).
+// vibrates once); push notifications through the boolean "enable_push" of the save file (true = off).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"

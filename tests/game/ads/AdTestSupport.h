@@ -32,6 +32,7 @@
 #include "game/util/GameUtil.h"
 #include "platform/Services.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/storage/SaveFileStore.h"
 #include "platform/support/RecordingAnalytics.h"
 
 namespace ads_test {
@@ -114,6 +115,7 @@ protected:
         ADDefine::SetKeyConfigProvider([] { return std::optional<std::string>(KEY_CONFIG); });
         ADDefine::ResetCache();
         services_.preferences = &preferences_;
+        services_.saveFile = saveFile_.get();
         services_.eventAnalytics = &analytics_;
         scope_ = std::make_unique<platform::ScopedServices>(services_);
         RegisterAdComponents(engine::ComponentRegistry::Default());
@@ -187,10 +189,11 @@ protected:
     std::vector<std::string> tips;
     std::vector<std::string> posts;
     RecordingAnalytics analytics_;
+    platform::MemoryPreferenceStore preferences_;
+    std::unique_ptr<platform::SaveFileStore> saveFile_ = platform::SaveFileStore::InMemory();
 
 private:
     engine::Resources resources_;
-    platform::MemoryPreferenceStore preferences_;
     platform::Services services_;
     std::unique_ptr<platform::ScopedServices> scope_;
     ScriptedPlugin* plugin_ = nullptr;

@@ -2,6 +2,7 @@
 // the reloads that follow every close, driven through the bridge by a scripted plug-in.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -258,7 +259,9 @@ TEST_F(AdsFixture, UnlockIsStoredAndPreloadsEverything) {
     Tool().RequestBannerDefault("GameLaunch");
     EXPECT_EQ(Plugin().Count("LoadBanner(unit-banner)"), 0) << "no banner before the tutorial is done";
     Tool().UnlockAd();
-    EXPECT_TRUE(HPrefs::GetValue<bool>(AdTool::KEY_AD_UNLOCK));
+    EXPECT_EQ(*saveFile_->FindJson(AdTool::KEY_AD_UNLOCK), nlohmann::json(true))
+        << "a boolean of the save file";
+    EXPECT_FALSE(preferences_.HasKey(std::string(AdTool::KEY_AD_UNLOCK)));
     EXPECT_EQ(Plugin().calls,
               (std::vector<std::string>{"LoadRewardVideo(unit-reward)", "LoadBanner(unit-banner)",
                                         "LoadNativeCard(unit-card,960,540)", "LoadInterstitial(unit-int)"}));
@@ -269,6 +272,15 @@ TEST_F(AdsFixture, UnlockIsStoredAndPreloadsEverything) {
     }
     AdTool::ResetInstance();
     EXPECT_TRUE(Tool().IsAdUnlock()) << "a new start reads the stored unlock";
+}
+
+TEST_F(AdsFixture, AnUnlockAnOlderInstallKeptInThePreferenceStoreStillCounts) {
+    HPrefs::SetValue(std::string(AdTool::KEY_AD_UNLOCK), true);  // stored as 1
+    AdTool::ResetInstance();
+    EXPECT_TRUE(Tool().IsAdUnlock());
+    Tool().SetIsAdUnlock(false);
+    AdTool::ResetInstance();
+    EXPECT_FALSE(Tool().IsAdUnlock()) << "the save file decides once it has the value";
 }
 
 TEST_F(AdToolTest, SecondBannerIsRefusedWhileOneIsUpAndHideReloads) {

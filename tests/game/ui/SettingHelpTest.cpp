@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/config/FilePrefs.h"
 #include "game/config/HPrefs.h"
 #include "game/launch/Message.h"
 #include "game/launch/MsgSubType.h"
@@ -108,7 +110,10 @@ TEST_F(SettingHelpTest, SwitchesShowTheirSettingAndFlipIt) {
     EXPECT_EQ(world_.Vibration().count, 1) << "turning it on vibrates once";
 
     Tap(view, "Panel/PushRow/Push");
-    EXPECT_TRUE(HPrefs::GetValue<bool>(UI::AutoToggle::KEY_ENABLE_PUSH, false)) << "true = off";
+    EXPECT_TRUE(FilePrefs::GetBool(UI::AutoToggle::KEY_ENABLE_PUSH, false)) << "true = off";
+    EXPECT_TRUE(FilePrefs::Store().FindJson(UI::AutoToggle::KEY_ENABLE_PUSH)->is_boolean())
+        << "in the save file";
+    EXPECT_FALSE(HPrefs::HasKey(UI::AutoToggle::KEY_ENABLE_PUSH));
     EXPECT_TRUE(push->Find("Off")->ActiveSelf());
 
     // A sound switch follows the mute switch it flips.
