@@ -1,5 +1,7 @@
 #include "game/ui/ContextManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
@@ -57,7 +59,7 @@ void ContextManager::Push(ContextPtr next, bool isCallPause) {
     }
     if (top) PauseTop(top, isCallPause);
     _contextStack.push_back(next);
-    EnterNext(next);
+    EnterNext(next, isCallPause);
 }
 
 void ContextManager::EnterTopAgain(const ContextPtr& top) {
@@ -85,17 +87,31 @@ void ContextManager::PauseTop(const ContextPtr& top, bool isCallPause) {
         false);
 }
 
-void ContextManager::EnterNext(const ContextPtr& next) {
+void ContextManager::EnterNext(const ContextPtr& next, bool pausedBelow) {
     UIManager::Instance().GetSingleUI(
         next->ViewType,
-        [next](engine::GameObject* object) {
+        [next, pausedBelow](engine::GameObject* object) {
             BaseView* view = ViewOf(object, next->ViewType);
-            if (!view) return;  // the context stays on the stack
+            if (!view) {
+                Instance().DropUnmade(next, pausedBelow);
+                return;
+            }
             view->mContext = next;
             view->OnEnter(next);
             Instance().RefreshLayers();
         },
         true);
+}
+
+void ContextManager::DropUnmade(const ContextPtr& next, bool pausedBelow) {
+    // Left on the stack, a context without a view would be entered again by every later push of
+    // its class, and none of them would ever show.
+    engine::LogError("view stack: {} cannot be shown; the stack stays as it was", next->ViewType.ToString());
+    const auto it = std::find(_contextStack.begin(), _contextStack.end(), next);
+    if (it == _contextStack.end()) return;
+    const bool wasTop = it + 1 == _contextStack.end();
+    _contextStack.erase(it);
+    if (wasTop && !_contextStack.empty()) ResumeTop(_contextStack.back(), pausedBelow);
 }
 
 // ---- pop --------------------------------------------------------------------------------------

@@ -39,7 +39,9 @@ public:
 
     // Shows next on top. A top context of exactly the same class as next is entered again instead
     // (next is dropped): so a second dialog pushed over a dialog, or a tip over a tip, re-enters
-    // the one shown with its own data. With isCallPause the view below gets OnPause.
+    // the one shown with its own data. With isCallPause the view below gets OnPause. A context
+    // whose view cannot be made (no template) is logged and leaves the stack again, which is then
+    // as it was before the push (the view below resumed), so later pushes still show.
     void Push(ContextPtr next, bool isCallPause = true);
     static void PushContext(ContextPtr next, bool isCallPause = true) {
         Instance().Push(std::move(next), isCallPause);
@@ -88,7 +90,10 @@ private:
     void RefreshLayers();
     void EnterTopAgain(const ContextPtr& top);
     void PauseTop(const ContextPtr& top, bool isCallPause);
-    void EnterNext(const ContextPtr& next);
+    void EnterNext(const ContextPtr& next, bool pausedBelow);
+    // A pushed context whose view could not be made leaves the stack (logged), and the one below
+    // it is resumed if the push paused it.
+    void DropUnmade(const ContextPtr& next, bool pausedBelow);
     void ExitPopped(const ContextPtr& popped);
     void ResumeTop(const ContextPtr& last, bool needResume);
     void AnnounceCutout(const ContextPtr& context, BaseView* view);

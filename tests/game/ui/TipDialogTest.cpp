@@ -212,4 +212,32 @@ TEST_F(TipDialogTest, TheExitConfirmationPausesTheGameAndResumesItOnEitherButton
     Message::RemoveListener(MsgType::GAME_PLAY_STATE, listener);
 }
 
+// A dialog whose template is missing must not stay on the stack: every later dialog of the same
+// class would enter it again and never show, the exit question included.
+TEST_F(TipDialogTest, ADialogWithoutItsTemplateLeavesTheStackAndLaterDialogsShow) {
+    static const UIType missing("View/Dialogs/NoSuchNoticeView");
+    DialogContext::PushExitAffirm("HOME", Action<>([] {}));
+    world_.Frames(2);
+    ASSERT_EQ(Stack().GetCount(), 1);
+
+    DialogContext::PushDialog("LB_COMPLETED_NOTICE_TITLE", "LB_COMPLETED_NOTICE_CONTEXT", {}, {}, false,
+                              &missing);
+    world_.Frames(3);
+    EXPECT_EQ(Stack().GetCount(), 1) << "the stack as it was";
+    EXPECT_EQ(&Stack().Contexts().back()->ViewType, &UIType::ExitAffirmView);
+    Tap(UIType::ExitAffirmView, "Panel/BtnCenter");
+    EXPECT_EQ(Stack().GetCount(), 0);
+
+    DialogContext::PushDialog("LB_COMPLETED_NOTICE_TITLE", "LB_COMPLETED_NOTICE_CONTEXT", {}, {}, false,
+                              &missing);
+    world_.Frames(3);
+    EXPECT_EQ(Stack().GetCount(), 0);
+    DialogContext::PushExitAffirm("HOME", Action<>([] {}));
+    world_.Frames(2);
+    world_.RunSeconds(0.4);
+    ASSERT_NE(world_.View(UIType::ExitAffirmView), nullptr);
+    EXPECT_TRUE(world_.View(UIType::ExitAffirmView)->ActiveSelf());
+    EXPECT_EQ(Stack().GetCount(), 1);
+}
+
 }  // namespace

@@ -246,13 +246,23 @@ TEST_F(ViewStackTest, PoppingAnEntryInTheMiddleRemovesItAndResumesTheTop) {
     EXPECT_EQ(world_->PageEvents().back(), "Page_Close:ScreenB");
 }
 
-TEST_F(ViewStackTest, AViewWithoutViewComponentOrTemplateLeavesItsContextOnTheStack) {
+// A context whose view cannot be made would be entered again by every later push of its class
+// and never show: it leaves the stack, and the view below resumes.
+TEST_F(ViewStackTest, AViewWithoutViewComponentOrTemplateLeavesTheStackAsItWas) {
+    Push<ScreenContext>(SCREEN_A, "a");
+    calls.clear();
     Push<PopupContext>(NO_VIEW, "no view");
-    EXPECT_EQ(TagOf(Stack().PeekOrNull()), "no view");
+    EXPECT_EQ(TagOf(Stack().PeekOrNull()), "a");
     Push<OverlayContext>(MISSING, "missing");
-    EXPECT_EQ(TagOf(Stack().PeekOrNull()), "missing");
-    EXPECT_EQ(Stack().GetCount(), 2);
+    EXPECT_EQ(TagOf(Stack().PeekOrNull()), "a");
+    EXPECT_EQ(Stack().GetCount(), 1);
     EXPECT_EQ(world_->View(MISSING), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ScreenA.OnPause:a", "ScreenA.OnResume:a", "ScreenA.OnPause:a",
+                                               "ScreenA.OnResume:a"}));
+    // Later pushes work as before.
+    Push<PopupContext>(POPUP, "p");
+    EXPECT_EQ(TagOf(Stack().PeekOrNull()), "p");
+    EXPECT_EQ(Stack().GetCount(), 2);
 }
 
 TEST_F(ViewStackTest, OperationsWaitingForATemplateTakeEffectInRequestOrder) {
