@@ -7,9 +7,9 @@ namespace platform {
 
 void LogToStandardError() {
     static const bool done = [] {
-        auto logger = spdlog::get("platform");
-        if (!logger) logger = spdlog::stderr_color_mt("platform");
-        spdlog::set_default_logger(std::move(logger));
+        // Unnamed like the logger it replaces, so the lines look as before.
+        spdlog::set_default_logger(
+            std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
         return true;
     }();
     (void)done;
