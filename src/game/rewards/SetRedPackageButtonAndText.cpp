@@ -15,8 +15,9 @@ std::string SetRedPackageButtonAndText::Line() const {
     if (index >= count) {
         done = goal = milestones.back();
     } else if (index > 0) {
-        done -= milestones[static_cast<size_t>(index - 1)];
-        goal = milestones[static_cast<size_t>(index)];
+        const std::int32_t stepStart = milestones[static_cast<size_t>(index - 1)];
+        done -= stepStart;
+        goal = milestones[static_cast<size_t>(index)] - stepStart;
     }
     return std::to_string(done) + "/" + std::to_string(goal);
 }

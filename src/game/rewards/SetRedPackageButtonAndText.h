@@ -1,17 +1,19 @@
 #pragma once
-// The red-packet button's progress line towards the next money milestone of right answers, with
-// i = GameData::MoneyMusicNumberIndex and m = GameData::moneyMusicNumber:
-//   i = 0 → rightMusicNumber + "/" + m[0];   i > 0 → (rightMusicNumber − m[i−1]) + "/" + m[i].
-// Once every milestone has been reached (i past the table) it reads the last milestone over
-// itself ("2002/2002"): there is nothing further to work towards.
-// Refreshed on "MusicRight" only; until the first answer the label keeps its layout text.
+// The red-packet button's progress line within the current step of money milestones of right
+// answers, with n = rightMusicNumber, i = GameData::MoneyMusicNumberIndex and
+// m = GameData::moneyMusicNumber:
+//   i = 0 → n + "/" + m[0];   i > 0 → (n − m[i−1]) + "/" + (m[i] − m[i−1]).
+// So the answers still missing (the second number less the first) are the "再答对…首" of the line
+// above it. Once every milestone has been reached (i past the table) it reads the last milestone
+// over itself ("2002/2002"): there is nothing further to work towards.
+// Refreshed at start and on every "MusicRight".
 #include <string>
 
 #include "game/ui/HubLabel.h"
 
 class SetRedPackageButtonAndText : public HubLabel {
 public:
-    SetRedPackageButtonAndText() : HubLabel("MusicRight", false) {}
+    SetRedPackageButtonAndText() : HubLabel("MusicRight", true) {}
 
 protected:
     std::string Line() const override;

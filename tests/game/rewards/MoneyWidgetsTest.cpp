@@ -14,6 +14,7 @@
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
 #include "game/quiz/MenuManager.h"
+#include "game/quiz/MusicRightAddMoney.h"
 #include "game/rewards/AddMoneyGoldText.h"
 #include "game/rewards/AddMoneyText.h"
 #include "game/rewards/GoldSet.h"
@@ -245,29 +246,37 @@ TEST_F(MoneyWidgetsTest, TheExchangeLinesShowTheWholeThousandsAndWhatTheyAreWort
 
 // ---- SetRedPackageButtonAndText ---------------------------------------------------------------
 
-TEST_F(MoneyWidgetsTest, TheMilestoneLineWaitsForAnAnswerAndNeverReadsPastTheTable) {
-    Data().SetRightMusicNumber(5);
+TEST_F(MoneyWidgetsTest, TheMilestoneLineShowsTheStepAtStartAndAgreesWithTheLineAbove) {
+    Data().SetRightMusicNumber(20);
+    Data().SetMoneyMusicNumberIndex(1);
     auto* line = AddLabelWidget<SetRedPackageButtonAndText>("Milestone");
-    line->GetComponent<engine::Text>()->SetText("红包");
-    Frames(3);
-    EXPECT_EQ(LabelOf(line), "红包") << "not refreshed at start";
+    auto* above = AddLabelWidget<MusicRightAddMoney>("NextMilestone");
+    Frames(1);
+    EXPECT_EQ(LabelOf(line), "11/18") << "filled at start: 11 of the 18 answers from 9 to 27";
+    EXPECT_EQ(above->Number(), 7) << "再答对7首";
 
     const struct {
         std::int32_t right;
         std::int32_t index;
         const char* shown;
     } cases[] = {
-        {5, 0, "5/9"},         {0, 0, "0/9"},           {30, 2, "3/47"},         {9, 1, "0/27"},
-        {1500, 11, "38/2002"}, {2002, 12, "2002/2002"}, {9999, 40, "2002/2002"}, {4, -1, "4/9"},
+        {5, 0, "5/9"},        {0, 0, "0/9"},           {30, 2, "3/20"},         {9, 1, "0/18"},
+        {1500, 11, "38/540"}, {2002, 12, "2002/2002"}, {9999, 40, "2002/2002"}, {4, -1, "4/9"},
     };
     for (const auto& c : cases) {
         Data().SetRightMusicNumber(c.right);
         Data().SetMoneyMusicNumberIndex(c.index);
         Announce("GoldChange");
         Announce("MoneyChange");
-        EXPECT_NE(LabelOf(line), c.shown) << "only a right answer refreshes it";
+        EXPECT_NE(LabelOf(line), c.shown) << "only an answer refreshes it";
         Announce("MusicRight");
         EXPECT_EQ(LabelOf(line), c.shown) << c.right << " at " << c.index;
+        if (c.index > 0 && c.index < static_cast<std::int32_t>(Data().moneyMusicNumber.size())) {
+            const std::string shown = LabelOf(line);
+            const int done = std::stoi(shown.substr(0, shown.find('/')));
+            const int step = std::stoi(shown.substr(shown.find('/') + 1));
+            EXPECT_EQ(step - done, above->Number()) << shown << " against the line above";
+        }
         line->GetComponent<engine::Text>()->SetText("");
     }
 }
