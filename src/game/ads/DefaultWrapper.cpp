@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "game/ads/MopubWrapper.h"
 #include "game/config/LocalCfgManager.h"
 #include "game/util/GameUtil.h"
@@ -17,7 +18,16 @@ const std::string& SampleAdInfo() {
 
 DefaultWrapper::DefaultWrapper()
     : DefaultWrapper([](std::string_view method, const std::string& message) {
-          MopubWrapper::SendMessage(MopubWrapper::OBJECT_NAME, method, message);
+          // A real plug-in answers later, never inside the command: answered at once, a load's
+          // response would be logged before its request, with no source yet.
+          auto deliver = [method = std::string(method), message] {
+              MopubWrapper::SendMessage(MopubWrapper::OBJECT_NAME, method, message);
+          };
+          if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+              engine->GetScheduler().RunNextFrame(std::move(deliver));
+          } else {
+              deliver();
+          }
       }) {}
 
 DefaultWrapper::DefaultWrapper(Messenger messenger) : _messenger(std::move(messenger)) {}

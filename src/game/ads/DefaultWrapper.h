@@ -1,6 +1,7 @@
 #pragma once
-// The platform side for builds without the ad plug-in: every command is answered at once, inside
-// the call, with the messages a plug-in would send (through the bridge's entry points). Loads
+// The platform side for builds without the ad plug-in: every command is answered with the
+// messages a plug-in would send (through the bridge's entry points), on the next frame as a real
+// plug-in answers later (a messenger given by the caller is called inside the command). Loads
 // always succeed; shows impress and close at once; a rewarded video always rewards. Banners and
 // native cards always count as loaded but are never drawn.
 #include <functional>
@@ -14,7 +15,8 @@ public:
     // Delivers one plug-in message (entry point name, JSON text).
     using Messenger = std::function<void(std::string_view method, const std::string& message)>;
 
-    // Default messenger: the bridge on the object "MopubWrapper".
+    // Default messenger: the bridge on the object "MopubWrapper", at the next frame (inside the
+    // call when no engine runs).
     DefaultWrapper();
     explicit DefaultWrapper(Messenger messenger);
 

@@ -4,8 +4,8 @@
 // return values, except for the "is loaded" queries which answer at once.
 //
 // Unit ids are the ADDefine texts. Implementations: AndroidWrapper (the real plug-in, Android
-// builds only), DefaultWrapper (answers every command at once with simulated messages) and the
-// desktop stand-ins of game/ads/desktop. The plug-in also offers a native banner and a
+// builds only), DefaultWrapper (answers every command on the next frame with simulated
+// messages) and the desktop stand-ins of game/ads/desktop. The plug-in also offers a native banner and a
 // full-screen native video; the game never loads either, so they have no commands here.
 #include <string>
 

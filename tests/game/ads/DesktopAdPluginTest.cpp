@@ -44,6 +44,27 @@ TEST_F(DesktopAdPluginTest, SettingPicksThePlatformSide) {
     EXPECT_NE(dynamic_cast<NoFillAdPlugin*>(MopubWrapper::GetSingleton()->Wrapper()), nullptr);
 }
 
+// Every stand-in answers on a later frame, as a phone's plug-in does: each load's request event
+// comes before its response, and the response names the request's source.
+TEST_F(DesktopAdPluginTest, EveryStandInAnswersAfterTheRequestWithItsSource) {
+    for (const platform::AdsMode mode :
+         {platform::AdsMode::Instant, platform::AdsMode::Overlay, platform::AdsMode::NoFill}) {
+        SCOPED_TRACE(platform::AdsModeName(mode));
+        analytics_.events.clear();
+        InstallAdPlugin(mode);
+        Tool().RequestReward("GAME_OR_TASK_SWITCH");
+        EXPECT_TRUE(analytics_.Named("AD_ResponseREWARD").empty()) << "not inside the load call";
+        RunFor(1.0);  // the overlay takes half a second to load
+        std::vector<std::string> order;
+        for (const auto& event : analytics_.events) {
+            if (event.id == "AD_RequestREWARD" || event.id == "AD_ResponseREWARD") order.push_back(event.id);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"AD_RequestREWARD", "AD_ResponseREWARD"}));
+        ASSERT_EQ(analytics_.Named("AD_ResponseREWARD").size(), 1u);
+        EXPECT_EQ(analytics_.Named("AD_ResponseREWARD")[0].Param("source"), "GAME_OR_TASK_SWITCH");
+    }
+}
+
 TEST_F(DesktopAdPluginTest, NoFillDegradesEveryPlacement) {
     ASSERT_NE(Installed<NoFillAdPlugin>(platform::AdsMode::NoFill), nullptr);
     Tool().Init();

@@ -248,9 +248,10 @@ TEST(DefaultWrapperTest, AnswersEveryCommandAtOnce) {
                     }));
 }
 
-TEST_F(AdsFixture, SubstituteVideoClosesInsideTheShowAndRewardsAtTheNextFrame) {
+TEST_F(AdsFixture, SubstituteVideoClosesOnTheNextFrameAndRewardsAfterIt) {
     UsePlugin(std::make_unique<DefaultWrapper>());
     Tool().RequestReward("GameLaunch");
+    Frames(2);  // the load's answer
     std::vector<std::string> handlers;
     bool shown = false;
     int shownAtFrame = 0;
@@ -260,13 +261,14 @@ TEST_F(AdsFixture, SubstituteVideoClosesInsideTheShowAndRewardsAtTheNextFrame) {
         shown = Tool().ShowVideo(
             "DoubleGold", [&] { handlers.push_back("reward"); }, [&] { handlers.push_back("closed"); }, {},
             {}, true);
-        EXPECT_TRUE(handlers.empty()) << "the close message came inside the show; its handlers wait";
     });
     for (int i = 0; i < 10 && shownAtFrame == 0; ++i)
         Frames(1);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(handlers.empty());
-    Frames(1);
+    EXPECT_TRUE(handlers.empty()) << "no answer inside the show";
+    EXPECT_TRUE(Tool().IsShowing());
+    Frames(1);  // the close message
+    Frames(1);  // its handlers, a turn later as with a real plug-in
     EXPECT_EQ(handlers, (std::vector<std::string>{"reward", "closed"}));
     EXPECT_FALSE(Tool().IsShowing());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which platform side the ad bridge gets on desktop, from the setting "ads":
-//   "instant"  DefaultWrapper: every command answered at once (the default; headless runs)
+//   "instant"  DefaultWrapper: every command answered on the next frame (the default; headless runs)
 //   "overlay"  OverlayAdPlugin: simulated ads drawn over the game, with a close button
 //   "nofill"   NoFillAdPlugin: every load answered by its fail message
 // The overlay draws on an engine canvas, so it works headless too (screenshots, automation).
