@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/ads/ADDefine.h"
+#include "game/launch/GameSetup.h"
 #include "game/launch/Message.h"
 #include "game/launch/SingletonRegistry.h"
 #include "game/server/AESEncryption.h"
@@ -56,6 +58,9 @@ ClientWorld::ClientWorld() : saveFile_(platform::SaveFileStore::InMemory()) {
         SourceResources() =
             std::make_unique<engine::Resources>(std::filesystem::path(LYRICANTO_SOURCE_DIR) / "assets");
     engine::Resources::SetCurrent(SourceResources().get());
+    // The tip and dialog views the client shows are made from their templates, which name the
+    // game's components.
+    game::RegisterGameComponents(engine::ComponentRegistry::Default());
     Engine().AddPlatformPoller([this] { http_.Poll(); });
     RegisterScene("SampleScene", [](engine::Scene&) {});
     LoadScene("SampleScene");
