@@ -17,7 +17,6 @@
 #include "game/server/BlockManager.h"
 #include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
-#include "game/util/RandomStringBuilder.h"
 #include "game/util/ValueText.h"
 
 namespace UI {
@@ -28,6 +27,19 @@ void SetLineText(engine::GameObject& line, const std::string& text) {
     if (auto* label = line.GetComponentInChildren<engine::Text>(true)) label->SetText(text);
 }
 
+// SplitMix64: the next 64 random bits of a draw state.
+std::uint64_t NextDraw(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Uniform in [0, 1).
+double UnitDraw(std::uint64_t& state) {
+    return static_cast<double>(NextDraw(state) >> 11) * 0x1.0p-53;
+}
+
 engine::CanvasGroup& GroupOf(engine::GameObject& line) {
     auto* group = line.GetComponent<engine::CanvasGroup>();
     return group ? *group : *line.AddComponent<engine::CanvasGroup>();
@@ -36,6 +48,7 @@ engine::CanvasGroup& GroupOf(engine::GameObject& line) {
 }  // namespace
 
 void NoticeTip::Awake() {
+    _drawState = engine::Random::NextUInt64();
     Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &NoticeTip::OnGamePlayState});
 }
 
@@ -74,18 +87,21 @@ void NoticeTip::Update() {
     if (!Active()) return;
     _time -= delta;
     if (_time > 0.0f) return;
-    _time = engine::Random::Range(MIN_INTERVAL, MAX_INTERVAL);
-    Show(MakeNotice());
+    _time = MIN_INTERVAL + (MAX_INTERVAL - MIN_INTERVAL) * static_cast<float>(UnitDraw(_drawState));
+    Show(MakeNotice(_drawState));
 }
 
-std::string NoticeTip::MakeNotice() {
+std::string NoticeTip::MakeNotice(std::uint64_t& drawState) {
     const MonkeyConfig& config = MonkeyConfig::inst();
-    const double amount = config.RedPackMinValue + (config.RedPackMaxValue - config.RedPackMinValue) *
-                                                       static_cast<double>(engine::Random::Value());
+    std::string user;
+    for (int i = 0; i < 6; ++i)
+        user += static_cast<char>('0' + NextDraw(drawState) % 10);
+    const double amount =
+        config.RedPackMinValue + (config.RedPackMaxValue - config.RedPackMinValue) * UnitDraw(drawState);
     // Two decimals, halves away from zero; the shortest text of that value never shows more.
     const double rounded = std::round(amount * 100.0) / 100.0;
     const std::string format = LangProxy::Instance()->getText(NOTICE_FORMAT);
-    return GameUtil::Format(format, RandomStringBuilder::CreateNum(6), ValueText::Of(rounded));
+    return GameUtil::Format(format, user, ValueText::Of(rounded));
 }
 
 engine::GameObject* NoticeTip::TakeLine() {

@@ -4,10 +4,14 @@
 // after 3 s. The user number and amount are made up on the device (six random digits; an amount
 // between the remote bounds with at most two decimals).
 //
+// The ticker draws from a generator of its own (seeded once from the game's random source when it
+// wakes), so how many notices a run shows never changes the questions a seeded run deals.
+//
 // Notices run only while Active(): allowed by game state (GAME_PLAY_STATE pause/resume), the
 // remote switch ActiveNotice on, the tutorial finished, the reward-server client enabled and the
 // network reachable.
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -36,12 +40,13 @@ public:
     engine::Ref<engine::GameObject> curTxt;                  // the line shown
     bool active = true;                                      // notices allowed by game state
     float _time = 0.0f;                                      // seconds to the next notice
+    std::uint64_t _drawState = 0;                            // the ticker's own random draws
 
     bool Active() const;
     void Show(const std::string& text);
     void Hide();
-    // The text of a new notice.
-    static std::string MakeNotice();
+    // The text of a new notice, drawn from `drawState` (which it advances).
+    static std::string MakeNotice(std::uint64_t& drawState);
 
 protected:
     void Awake() override;

@@ -57,15 +57,29 @@ TEST_F(NoticeTipTest, ANoticeNamesSixDigitsAndAnAmountOfAtMostTwoDecimalsWithinT
     MonkeyConfig::inst().RedPackMinValue = 100.0;
     MonkeyConfig::inst().RedPackMaxValue = 150.0;
     const std::regex form("用户([0-9]{6})提现([0-9]+(\\.[0-9]{1,2})?)元成功。");
-    for (int seed = 0; seed < 300; ++seed) {
-        engine::Random::InitState(static_cast<uint64_t>(seed));
-        const std::string notice = NoticeTip::MakeNotice();
+    std::uint64_t draws = 7;
+    for (int i = 0; i < 300; ++i) {
+        const std::string notice = NoticeTip::MakeNotice(draws);
         std::smatch match;
         ASSERT_TRUE(std::regex_match(notice, match, form)) << notice;
         const double amount = std::stod(match[2]);
         EXPECT_GE(amount, 100.0) << notice;
         EXPECT_LE(amount, 150.0) << notice;
     }
+}
+
+// The ticker takes one draw of the game's random source when it wakes and none after, so a seeded
+// run deals the same questions however many notices it happens to show.
+TEST_F(NoticeTipTest, NoticesDrawNothingFromTheGamesRandomSource) {
+    engine::Random::InitState(5);
+    engine::Random::NextUInt64();
+    const std::uint64_t afterOneDraw = engine::Random::NextUInt64();
+
+    engine::Random::InitState(5);
+    NoticeTip* tip = MakeTicker();
+    world_.RunSeconds(12.0);
+    ASSERT_FALSE(tip->cacheQueue.empty()) << "several notices rolled";
+    EXPECT_EQ(engine::Random::NextUInt64(), afterOneDraw);
 }
 
 TEST_F(NoticeTipTest, LinesRollInAndTheBannerHidesThreeSecondsAfterTheLast) {
