@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh machine: installs what is missing, builds, then runs the game or the tests.
 #   tools/quickstart.sh run    build and play against the local dev server
-#   tools/quickstart.sh test   build and run the whole test suite
+#   tools/quickstart.sh test   build and run the whole test suite (it also installs the build into
+#                              a temporary prefix and plays a few headless frames from there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
