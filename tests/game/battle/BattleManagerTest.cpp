@@ -160,8 +160,7 @@ TEST_F(BattleManagerTest, HeartbeatRobberyLowersTheBalanceAndShowsTheNotice) {
                   std::any(BattleHeart{BattleDefine::STATUS_DELETED, "", "大盗", 120}));
     EXPECT_EQ(BlockManager::inst().UserData().totalCash, 880);
     EXPECT_EQ(analytics_.Named("OPEN_BATTLE_NOTIFY").size(), 2u);
-    // Read as pushed: the notice's template is not among the packaged assets yet, and a view that
-    // cannot be made leaves the stack once its load has failed.
+    Frames(2);
     const UI::DialogContext* dialog = ShownDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(&dialog->ViewType, &UI::UIType::BattleNotifyView);
