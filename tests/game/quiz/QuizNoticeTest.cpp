@@ -35,7 +35,8 @@ protected:
         engine::GameObject* ticker = Find(TICKER);
         auto* tip = ticker ? ticker->GetComponent<UI::NoticeTip>() : nullptr;
         engine::GameObject* line = tip ? tip->curTxt.Get() : nullptr;
-        return line && line->ActiveInHierarchy() ? line->GetComponentInChildren<engine::Text>(true)->text : "";
+        return line && line->ActiveInHierarchy() ? line->GetComponentInChildren<engine::Text>(true)->text
+                                                 : "";
     }
 
     Reachable reachable_;
