@@ -1,5 +1,6 @@
 #include "game/quiz/DealPowerManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -27,11 +28,26 @@ std::optional<DateTime> StoredFullMoment(const DateTime& now) {
 
 }  // namespace
 
+namespace {
+
+std::int64_t WallMillis() {
+    return engine::Engine::Current().GetClock().UnixMillis();
+}
+
+}  // namespace
+
 void DealPowerManager::Start() {
     DealPower();
     RefreshTimeBySceond();
+    _lastWallMillis = WallMillis();
     _tick = GetEngine().GetScheduler().Every(
-        1.0f, [this] { RefreshTimeBySceond(); }, this);
+        1.0f, [this] { CatchUp(); }, this);
+}
+
+void DealPowerManager::OnApplicationPause(bool paused) {
+    // Coming back: the time spent away counts at once, not from the next tick on. Going away
+    // leaves nothing to do: the stored full-moment is absolute.
+    if (!paused && _tick) CatchUp();
 }
 
 void DealPowerManager::OnDestroy() {
@@ -152,6 +168,41 @@ void DealPowerManager::NoteRecoverDate(int month, int day, int hour, int minute)
 
 // ---- the tick ----------------------------------------------------------------------------------
 
+void DealPowerManager::CatchUp() {
+    const std::int64_t now = WallMillis();
+    if (now < _lastWallMillis) {
+        // The wall clock went back: count from here, and give nothing for it.
+        _lastWallMillis = now;
+        RefreshTimeBySceond();
+        return;
+    }
+    std::int64_t seconds = (now - _lastWallMillis) / 1000;
+    _lastWallMillis += seconds * 1000;  // the fraction carries over to the next catch-up
+    // Beyond a refill from empty to full, further seconds change nothing.
+    const std::int64_t fromEmpty = static_cast<std::int64_t>(Max体力) * 恢复一点体力时间 * 60 + 1;
+    seconds = std::min(seconds, fromEmpty);
+    const int shownBefore = 体力;
+    for (; seconds > 1 && isTimeByTime; --seconds)
+        StepOneSecond();
+    if (体力 != shownBefore) ShowValue();
+    // The last second goes through the tick that writes the labels; with no whole second passed
+    // they already show the last tick.
+    if (seconds >= 1) RefreshTimeBySceond();
+}
+
+bool DealPowerManager::StepOneSecond() {
+    if (powerTimeInt == 0) {
+        ++体力;
+        if (体力 >= Max体力) {
+            isTimeByTime = false;
+            return false;
+        }
+        powerTimeInt = 恢复一点体力时间 * 60;
+    }
+    --powerTimeInt;
+    return true;
+}
+
 void DealPowerManager::RefreshTimeBySceond() {
     if (!isTimeByTime) {
         powerTimeInt = 0;
@@ -159,14 +210,7 @@ void DealPowerManager::RefreshTimeBySceond() {
         return;
     }
     ShowTime(LangProxy::Instance()->getText(WAIT_PREFIX) + SwitchIntToString(powerTimeInt));
-    if (powerTimeInt == 0) {
-        ++体力;
-        ShowValue();
-        if (体力 >= Max体力) {
-            isTimeByTime = false;
-            return;
-        }
-        powerTimeInt = 恢复一点体力时间 * 60;
-    }
-    --powerTimeInt;
+    const int before = 体力;
+    StepOneSecond();
+    if (体力 != before) ShowValue();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Energy: every answer costs one point; a point refills every `恢复一点体力时间` minutes up to
 // `Max体力`, also while the app is closed. The moment at which energy will be full again is stored
-// (month, day, hour, minute) and the energy is rebuilt from it at the next start.
+// (month, day, hour, minute) and the energy is rebuilt from it at the next start. While the game
+// runs, the countdown follows the engine's wall clock: every tick and every return to the
+// foreground catch up on the seconds that really passed, so a long pause or a moved clock refills.
 //
 //   if (!DealPowerManager::INSTANCE()->CostPower()) { /* open the energy panel */ }
 //   DealPowerManager::INSTANCE()->AddPower(20);          // capped at Max体力
 //   DealPowerManager::INSTANCE()->AddPower(1, true);     // may go above Max体力
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,11 +61,17 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void ShowValue();
     void ShowTime(const std::string& text);
     void StoreFull(const DateTime& moment);
+    // Runs the countdown over the wall-clock seconds since the last catch-up.
+    void CatchUp();
+    // One second of countdown without touching the labels; false once nothing counts down.
+    bool StepOneSecond();
 
     engine::TimerHandle _tick;
+    std::int64_t _lastWallMillis = 0;  // wall clock at the last catch-up
 };

@@ -204,6 +204,47 @@ TEST_F(DealPowerManagerTest, SpendingAtZeroFailsAndChangesNothing) {
     EXPECT_EQ(StoredFullMoment(), "8/14 10:50");
 }
 
+TEST_F(DealPowerManagerTest, TimeSpentAwayOrAMovedWallClockRefillsWhileTheGameRuns) {
+    // Empty with a full minute of the first point to go; then the wall clock jumps (the frames
+    // themselves move no time) and the game learns of it by a resume or by its next tick.
+    struct Case {
+        const char* what;
+        bool byResume;
+        int secondsAway;
+        int energy;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"150 minutes in the background", true, 150 * 60, MAX_POWER, "已满"},
+        {"7 minutes in the background", true, 7 * 60, 1, "还需：2:59"},
+        {"the wall clock moved 7 minutes", false, 7 * 60, 1, "还需：2:59"},
+        {"the wall clock moved a day", false, 24 * 3600, MAX_POWER, "已满"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFullMoment(8, 14, 10, 50);
+        SetNow(2020, 8, 14, 10, 0, 0);
+        Launch();  // the start's own tick: 4:59 to go
+        ASSERT_EQ(Power().体力, 0);
+        Clock().SetStepping(false);
+        if (c.byResume) Engine().SetApplicationPaused(true);
+        if (c.byResume) {
+            Clock().SetUnixMillis(Clock().UnixMillis() + c.secondsAway * 1000LL);
+            Engine().SetApplicationPaused(false);
+        } else {
+            // The last second passes as game time too, so the one-second timer fires.
+            Clock().SetUnixMillis(Clock().UnixMillis() + (c.secondsAway - 1) * 1000LL);
+            Clock().Advance(1.0);
+            Ticks(1);
+        }
+        EXPECT_EQ(Power().体力, c.energy);
+        EXPECT_EQ(ValueLabel(), std::to_string(c.energy));
+        EXPECT_EQ(TimeLabel(), c.label);
+        Clock().SetStepping(true);
+        Quit();
+    }
+}
+
 TEST(DealPowerManagerText, TheCountdownReadsMinutesAndTwoDigitSeconds) {
     EXPECT_EQ(DealPowerManager::SwitchIntToString(299), "4:59");
     EXPECT_EQ(DealPowerManager::SwitchIntToString(5), "0:05");
