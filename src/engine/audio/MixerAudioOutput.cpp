@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,8 +16,26 @@ constexpr int DEVICE_CHANNELS = 2;
 constexpr int DEVICE_CHUNK_FRAMES = 1024;
 constexpr int INITIAL_MIXER_CHANNELS = 32;
 
-int ToMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+// The largest sample of device-format bytes, of full scale; 1 for a format we do not read.
+float PeakOf(const std::vector<uint8_t>& bytes, uint16_t format) {
+    if (format != AUDIO_S16SYS) return 1.0f;
+    int peak = 0;
+    const size_t samples = bytes.size() / sizeof(int16_t);
+    for (size_t i = 0; i < samples; ++i) {
+        int16_t sample;
+        std::memcpy(&sample, bytes.data() + i * sizeof(int16_t), sizeof(int16_t));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return static_cast<float>(peak) / 32768.0f;
+}
+
+// A free mixer channel, so its volume can be set before the voice starts; -1 when all are busy.
+int FreeChannel() {
+    const int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -55,9 +75,9 @@ MixerAudioOutput::~MixerAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<std::vector<uint8_t>> MixerAudioOutput::ConvertedBytes(const AudioClipPtr& clip) {
+const MixerAudioOutput::Converted& MixerAudioOutput::ConvertedOf(const AudioClipPtr& clip) {
     auto found = _converted.find(clip.get());
-    if (found != _converted.end() && !found->second.clip.expired()) return found->second.bytes;
+    if (found != _converted.end() && !found->second.clip.expired()) return found->second;
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     SDL_AudioStream* stream =
         SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(), _format,
@@ -71,8 +91,41 @@ std::shared_ptr<std::vector<uint8_t>> MixerAudioOutput::ConvertedBytes(const Aud
         bytes->resize(static_cast<size_t>(std::max(got, 0)));
         SDL_FreeAudioStream(stream);
     }
-    _converted[clip.get()] = Converted{clip, bytes};
-    return bytes;
+    // Measured after the conversion: resampling can overshoot the source's own peak.
+    const float peak = PeakOf(*bytes, _format);
+    return _converted[clip.get()] = Converted{clip, bytes, peak};
+}
+
+int MixerAudioOutput::ChannelVolume(float volume) const {
+    // Rounded down, so the channels never add up to more than the gain allows.
+    return static_cast<int>(std::floor(std::clamp(volume * _gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void MixerAudioOutput::ApplyGain(float extraLoad) {
+    float load = extraLoad;
+    for (const auto& [id, voice] : _voices) {
+        if (!voice.paused && Owns(voice)) load += voice.peak * std::clamp(voice.volume, 0.0f, 1.0f);
+    }
+    _gain = load > MIX_CEILING ? MIX_CEILING / load : 1.0f;
+    for (auto& [id, voice] : _voices) {
+        if (Owns(voice)) Mix_Volume(voice.channel, ChannelVolume(voice.volume));
+    }
+}
+
+void MixerAudioOutput::MakeRoomFor(const AudioClip* clip) {
+    for (;;) {
+        int playing = 0;
+        auto oldest = _voices.end();
+        for (auto it = _voices.begin(); it != _voices.end(); ++it) {
+            if (it->second.clip != clip || !Owns(it->second)) continue;
+            ++playing;
+            // Ids grow with every start, so the smallest is the oldest.
+            if (!it->second.loop && (oldest == _voices.end() || it->first < oldest->first)) oldest = it;
+        }
+        if (playing < MAX_VOICES_PER_CLIP || oldest == _voices.end()) return;
+        Release(oldest->second);
+        _voices.erase(oldest);
+    }
 }
 
 bool MixerAudioOutput::Play(Voice& voice, size_t offsetBytes, bool loop) {
@@ -81,11 +134,16 @@ bool MixerAudioOutput::Play(Voice& voice, size_t offsetBytes, bool loop) {
                                     static_cast<Uint32>(voice.bytes->size() - offsetBytes));
     if (!voice.chunk) return false;
     Mix_VolumeChunk(voice.chunk, MIX_MAX_VOLUME);
-    int channel = Mix_PlayChannel(-1, voice.chunk, loop ? -1 : 0);
+    int channel = FreeChannel();
     if (channel < 0) {
         // Every channel is busy: grow the mixer rather than drop the sound.
         Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        channel = Mix_PlayChannel(-1, voice.chunk, loop ? -1 : 0);
+        channel = FreeChannel();
+    }
+    // The volume is set before the channel plays, so the audio thread never mixes it louder.
+    if (channel >= 0) {
+        Mix_Volume(channel, ChannelVolume(voice.volume));
+        channel = Mix_PlayChannel(channel, voice.chunk, loop ? -1 : 0);
     }
     if (channel < 0) {
         Mix_FreeChunk(voice.chunk);
@@ -93,21 +151,30 @@ bool MixerAudioOutput::Play(Voice& voice, size_t offsetBytes, bool loop) {
         return false;
     }
     voice.channel = channel;
-    Mix_Volume(channel, voice.volume);
     return true;
 }
 
 AudioOutput::VoiceId MixerAudioOutput::Start(const AudioClipPtr& clip, float offset, float volume,
                                              bool loop) {
     if (!clip || clip->Samples() == 0) return 0;
+    MakeRoomFor(clip.get());
+    const Converted& converted = ConvertedOf(clip);
     Voice voice;
-    voice.bytes = ConvertedBytes(clip);
-    voice.volume = ToMixerVolume(volume);
+    voice.bytes = converted.bytes;
+    voice.peak = converted.peak;
+    voice.clip = clip.get();
+    voice.loop = loop;
+    voice.volume = std::clamp(volume, 0.0f, 1.0f);
+    // The voices already playing are turned down first; only then does the new one start.
+    ApplyGain(voice.peak * voice.volume);
     const auto frames =
         static_cast<size_t>(std::max(0.0, std::floor(static_cast<double>(offset) * _frequency)));
     const size_t offsetBytes = frames * static_cast<size_t>(_frameBytes);
     voice.restartLooping = loop && offsetBytes > 0;
-    if (!Play(voice, offsetBytes, loop && offsetBytes == 0)) return 0;
+    if (!Play(voice, offsetBytes, loop && offsetBytes == 0)) {
+        ApplyGain();
+        return 0;
+    }
     const VoiceId id = _nextVoice++;
     if (_nextVoice == 0) _nextVoice = 1;
     _voices.emplace(id, std::move(voice));
@@ -127,12 +194,19 @@ void MixerAudioOutput::Release(Voice& voice) {
 
 void MixerAudioOutput::Pause(VoiceId id) {
     auto it = _voices.find(id);
-    if (it != _voices.end() && Owns(it->second)) Mix_Pause(it->second.channel);
+    if (it == _voices.end() || !Owns(it->second)) return;
+    Mix_Pause(it->second.channel);
+    it->second.paused = true;
+    ApplyGain();
 }
 
 void MixerAudioOutput::Resume(VoiceId id) {
     auto it = _voices.find(id);
-    if (it != _voices.end() && Owns(it->second)) Mix_Resume(it->second.channel);
+    if (it == _voices.end() || !Owns(it->second)) return;
+    // Turned down for the voice coming back before it sounds again.
+    it->second.paused = false;
+    ApplyGain();
+    Mix_Resume(it->second.channel);
 }
 
 void MixerAudioOutput::Stop(VoiceId id) {
@@ -140,13 +214,14 @@ void MixerAudioOutput::Stop(VoiceId id) {
     if (it == _voices.end()) return;
     Release(it->second);
     _voices.erase(it);
+    ApplyGain();
 }
 
 void MixerAudioOutput::SetVolume(VoiceId id, float volume) {
     auto it = _voices.find(id);
     if (it == _voices.end()) return;
-    it->second.volume = ToMixerVolume(volume);
-    if (Owns(it->second)) Mix_Volume(it->second.channel, it->second.volume);
+    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyGain();
 }
 
 bool MixerAudioOutput::IsVoiceActive(VoiceId id) const {
@@ -160,6 +235,7 @@ bool MixerAudioOutput::IsVoicePaused(VoiceId id) const {
 }
 
 void MixerAudioOutput::Update() {
+    bool ended = false;
     for (auto it = _voices.begin(); it != _voices.end();) {
         Voice& voice = it->second;
         if (Owns(voice)) {
@@ -171,14 +247,19 @@ void MixerAudioOutput::Update() {
             Mix_FreeChunk(voice.chunk);
             voice.chunk = nullptr;
             voice.restartLooping = false;
+            ApplyGain(voice.peak * voice.volume);
             if (Play(voice, 0, true)) {
                 ++it;
                 continue;
             }
+            ended = true;
         }
         Release(voice);
         it = _voices.erase(it);
+        ended = true;
     }
+    // The voices still playing may come back up.
+    if (ended) ApplyGain();
     for (auto it = _converted.begin(); it != _converted.end();) {
         // Drop conversions of clips that are gone and that no voice still plays.
         if (it->second.clip.expired() && it->second.bytes.use_count() == 1) {
