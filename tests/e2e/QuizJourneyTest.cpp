@@ -168,7 +168,8 @@ private:
     }
     void Close(const std::string& tap, bool video) {
         Line(tap);
-        Line(video ? "wait 0.8" : "wait 0.6");
+        // A lost question shows its right title for 1.2 s before the next song.
+        Line(video ? "wait 0.8" : _lastTapRight ? "wait 0.6" : "wait 1.8");
         if (_lastTapRight) {
             const long n = _expected.rightResults;
             const long divisor = (n - n / 2) / 10 + 1;

@@ -1,6 +1,7 @@
 #include "game/quiz/AnswerButton.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/quiz/GameManager.h"
 
@@ -27,4 +28,36 @@ void AnswerButton::OnClick() {
     const std::string answer = label->GetText();
     quiz->DeleteButtonOnClick(button.Get());
     quiz->SelectMusicBottonOnClick(answer);
+}
+
+engine::Image* AnswerButton::Face() const {
+    engine::Button* own = button.Get();
+    if (!own) return nullptr;
+    if (auto* image = dynamic_cast<engine::Image*>(own->targetGraphic.Get())) return image;
+    return own->GetComponent<engine::Image>();
+}
+
+void AnswerButton::ShowAsRightAnswer(bool shown) {
+    if (shown == _markedRight) return;
+    engine::Image* face = Face();
+    engine::Text* title = label.Get();
+    if (shown) {
+        if (face) {
+            _normalTop = face->color;
+            _normalBottom = face->gradientBottom;
+            face->color = RIGHT_TOP;
+            face->gradientBottom = RIGHT_BOTTOM;
+        }
+        if (title) {
+            _normalLabel = title->color;
+            title->color = engine::Color::White();
+        }
+    } else {
+        if (face) {
+            face->color = _normalTop;
+            face->gradientBottom = _normalBottom;
+        }
+        if (title) title->color = _normalLabel;
+    }
+    _markedRight = shown;
 }

@@ -18,6 +18,7 @@
 #include "game/config/TGameData.h"
 #include "game/launch/EventManger.h"
 #include "game/launch/ThirdInit.h"
+#include "game/quiz/AnswerButton.h"
 #include "game/quiz/DealPowerManager.h"
 #include "game/quiz/MenuManager.h"
 #include "game/quiz/MusicManager.h"
@@ -290,11 +291,14 @@ void GameManager::PlayNextMusic() {
 // ---- taps and results -------------------------------------------------------------------------
 
 void GameManager::DeleteButtonOnClick(engine::Button* button) {
+    if (_showingRightAnswer) return;
     DealPowerManager* power = DealPowerManager::INSTANCE();
     if (button && (!power || power->IsTiLi())) button->SetInteractable(false);
 }
 
 void GameManager::SelectMusicBottonOnClick(const std::string& text) {
+    // The lost question is over; its buttons only show the right title until the next song.
+    if (_showingRightAnswer) return;
     if (DealPowerManager* power = DealPowerManager::INSTANCE(); power && !power->CostPower()) {
         if (MenuManager* menu = MenuManager::Instance()) menu->ShowInterfaceOnClick(BuyPower.Get());
         return;
@@ -382,7 +386,7 @@ void GameManager::SelectMusicWroneOnClick(bool playerAdvertisement) {
         data.SetMusicNumber(data.MusicNumber() + 1);
         Announce(EVENT_MUSIC_RIGHT);
         if (menu) menu->ReturnButtonOnclick();
-        PlayNextMusic();
+        StartCoroutine(ShowRightAnswerThenPlayNext());
         SetNoLookAdvNum(noLookAdvNum + 1);
         return;
     }
@@ -393,6 +397,25 @@ void GameManager::SelectMusicWroneOnClick(bool playerAdvertisement) {
     if (menu) menu->ReturnButtonOnclick();
     PlayMusic(true);
     noLookAdvNum = 0;
+}
+
+engine::Task GameManager::ShowRightAnswerThenPlayNext() {
+    // The question is lost for good: the player learns its title before the next song starts.
+    _showingRightAnswer = true;
+    MarkRightAnswer(true);
+    co_await engine::Seconds(RIGHT_ANSWER_SHOWN_SECONDS);
+    MarkRightAnswer(false);
+    _showingRightAnswer = false;
+    PlayNextMusic();
+}
+
+void GameManager::MarkRightAnswer(bool shown) {
+    for (const auto& button : selectMusicButtons) {
+        engine::Button* own = button.Get();
+        AnswerButton* answer = own ? own->GetComponent<AnswerButton>() : nullptr;
+        if (!answer || !answer->label) continue;
+        answer->ShowAsRightAnswer(shown && answer->label->GetText() == rightMusicName);
+    }
 }
 
 void GameManager::AddPowerButtonOnClick() {

@@ -73,6 +73,8 @@ public:
     static constexpr float COIN_SOUND_GAP = 0.15f;  // seconds between coin sounds
     static constexpr float COIN_SOUND_VOLUME = 0.6f;
     static constexpr float SONG_FADE_SECONDS = 0.5f;
+    // A lost question shows its right title in green this long before the next song starts.
+    static constexpr float RIGHT_ANSWER_SHOWN_SECONDS = 1.2f;
     static constexpr int FIRST_CLIP_CHECKS = 4;  // one-second waits for the first clip
     static constexpr int LIST_TIMEOUT_MS = 20000;
     static constexpr int CLIP_TIMEOUT_MS = 20000;
@@ -149,6 +151,8 @@ public:
     // Which result panel a tap opened and nothing has closed yet.
     enum class Result { None, Right, Wrong };
     Result OpenResult() const { return _result; }
+    // A lost question's right title is being shown; taps wait for the next song.
+    bool IsShowingRightAnswer() const { return _showingRightAnswer; }
 
 protected:
     void Start() override;
@@ -161,6 +165,8 @@ private:
     static platform::ClipCache* KeptClips();  // the clip cache in force, if any
     engine::Task RecoverCatalogue();
     engine::Task PlayGoldSound(int times);
+    engine::Task ShowRightAnswerThenPlayNext();
+    void MarkRightAnswer(bool shown);
     // The active list, again and again until it can fill questions, with the pause growing from
     // the given count of earlier failures. The other list, while it has not arrived, is fetched
     // beside it (FetchInactiveList) and never holds the quiz up.
@@ -189,5 +195,6 @@ private:
     bool _recovering = false;
     bool _fetchingOtherList = false;
     bool _goldListening = false;
+    bool _showingRightAnswer = false;
     engine::Tween _songFade;
 };

@@ -137,7 +137,8 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         .Field("play", &TimeReturnText::play)
         .Field("nextButton", &TimeReturnText::nextButton)
         .Field("backgroundCanvasGroup", &TimeReturnText::backgroundCanvasGroup)
-        .Field("adButton", &TimeReturnText::adButton);
+        .Field("adButton", &TimeReturnText::adButton)
+        .Field("subtitle", &TimeReturnText::subtitle);
     registry.Register<ShowText>("ShowText")
         .Field("text", &ShowText::text)
         .Field("canvasGroup", &ShowText::canvasGroup)

@@ -2,10 +2,12 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
 #include "game/quiz/GameManager.h"
 #include "game/ui/AnimatedButton.h"
+#include "game/ui/LangProxy.h"
 
 void TimeReturnText::Start() {
     if (EventManger* hub = EventManger::TryInstance()) {
@@ -31,4 +33,6 @@ void TimeReturnText::Refresh() {
         if (buttonImage) buttonImage->sprite = nextButton;
     }
     if (adButton) adButton->needAd = !used;
+    if (subtitle)
+        subtitle->SetText(LangProxy::Instance()->getText(used ? TEXT_CHANCE_USED : TEXT_CHANCE_LEFT));
 }

@@ -3,7 +3,8 @@
 // still to be had it shows its "play again" look; once it has been used the button shows its
 // "next" look and its badge fades away. In the "next" look the button leads on without a video
 // (the panel's plain "next" stays locked then, and a player without a video to watch would
-// otherwise be stuck on the panel).
+// otherwise be stuck on the panel). The panel's subtitle says what is left to do: watch a video
+// for another try, or go on to the next song.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class CanvasGroup;
 class Image;
+class Text;
 }  // namespace engine
 namespace UI {
 class AnimatedButton;
@@ -23,6 +25,11 @@ public:
     engine::SpritePtr nextButton;                            // "next" look
     engine::Ref<engine::CanvasGroup> backgroundCanvasGroup;  // the video badge
     engine::Ref<UI::AnimatedButton> adButton;                // the button whose video the look gates
+    engine::Ref<engine::Text> subtitle;                      // the panel's line under its title
+
+    // Text-table keys of the subtitle.
+    static constexpr const char* TEXT_CHANCE_LEFT = "LB_WRONG_CHANCE_LEFT";
+    static constexpr const char* TEXT_CHANCE_USED = "LB_WRONG_CHANCE_USED";
 
     void Refresh();
 

@@ -135,7 +135,7 @@ TEST_F(QuizLoadingTest, AFullListTooThinWhenItTakesOverBringsTheLoadingPanelBack
     ASSERT_TRUE(Tap(AnswerNotShowing(Quiz().rightMusicName)));
     RunSeconds(4.2);
     ASSERT_TRUE(Tap("QuizCanvas/WrongPanel/Buttons/NextButton"));
-    RunSeconds(0.5);
+    RunSeconds(0.5 + GameManager::RIGHT_ANSWER_SHOWN_SECONDS);
     // The fiftieth question's tap refills both pools from the thin list: no question can be built.
     ASSERT_TRUE(Tap(AnswerNotShowing(Quiz().rightMusicName)));
     RunSeconds(0.5);
@@ -149,7 +149,7 @@ TEST_F(QuizLoadingTest, AFullListTooThinWhenItTakesOverBringsTheLoadingPanelBack
     EXPECT_EQ(ClipRequests().size(), clipsBefore + 1);
     RunSeconds(4.0);
     ASSERT_TRUE(Tap("QuizCanvas/WrongPanel/Buttons/NextButton"));
-    RunSeconds(0.5);
+    RunSeconds(0.5 + GameManager::RIGHT_ANSWER_SHOWN_SECONDS);
     EXPECT_EQ(Alpha(LOADING), 0.0f);
     EXPECT_EQ(Data().MusicNumber(), 51);
     EXPECT_EQ(Quiz().OpenResult(), GameManager::Result::None);

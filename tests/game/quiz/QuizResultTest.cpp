@@ -14,6 +14,7 @@
 #include "game/config/GameData.h"
 #include "game/config/HPrefs.h"
 #include "game/config/TGameData.h"
+#include "game/quiz/AnswerButton.h"
 #include "game/quiz/DealPowerManager.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
@@ -31,6 +32,7 @@ constexpr const char* DOUBLE_GOLD = "QuizCanvas/RightPanel/Buttons/DoubleButton"
 constexpr const char* WRONG_NEXT = "QuizCanvas/WrongPanel/Buttons/NextButton";
 constexpr const char* WRONG_NEXT_LABEL = "QuizCanvas/WrongPanel/Buttons/NextButton/Label";
 constexpr const char* CHANCE = "QuizCanvas/WrongPanel/Buttons/ChanceButton";
+constexpr const char* WRONG_SUB = "QuizCanvas/WrongPanel/Card/Sub";
 constexpr double RESULT_SECONDS = 4.2;  // panel animation and the two-second lock
 
 class QuizResultTest : public QuizWorld {
@@ -53,11 +55,22 @@ protected:
         Answer(right);
         const std::string button = right ? (video ? DOUBLE_GOLD : RIGHT_NEXT) : WRONG_NEXT;
         ASSERT_TRUE(Tap(button)) << button;
-        RunSeconds(0.5);
+        // A lost question shows its right title before the next song.
+        RunSeconds(right ? 0.5 : 0.5 + GameManager::RIGHT_ANSWER_SHOWN_SECONDS);
         ASSERT_EQ(Quiz().OpenResult(), GameManager::Result::None);
+        ASSERT_FALSE(Quiz().IsShowingRightAnswer());
     }
     int Events(const std::string& id) { return static_cast<int>(analytics_.Named(id).size()); }
     engine::Button& ButtonAt(const std::string& path) { return *Find(path)->GetComponent<engine::Button>(); }
+    bool IsMarkedRight(const std::string& path) {
+        return Find(path)->GetComponent<AnswerButton>()->IsShownAsRightAnswer();
+    }
+    int MarkedCount() {
+        int marked = 0;
+        for (int i = 0; i < 4; ++i)
+            marked += IsMarkedRight("QuizCanvas/QuizPage/Answer" + std::to_string(i)) ? 1 : 0;
+        return marked;
+    }
 };
 
 TEST_F(QuizResultTest, ARightAnswerPaysGoldAndCountsOnceItsPanelIsClosed) {
@@ -148,6 +161,7 @@ TEST_F(QuizResultTest, ASecondChanceGivesTheEnergyBackAndKeepsTheQuestion) {
     EXPECT_EQ(Answers(), labels);
     EXPECT_EQ(Quiz().rightMusicName, right);
     EXPECT_FALSE(ButtonAt(wrongPath).Interactable());  // the wrong title is out of play
+    EXPECT_EQ(MarkedCount(), 0) << "a second chance gives nothing away";
     EXPECT_EQ(Data().MusicNumber(), 1);
     EXPECT_EQ(Quiz().NoLookAdvNum(), 0);
 
@@ -159,6 +173,40 @@ TEST_F(QuizResultTest, ASecondChanceGivesTheEnergyBackAndKeepsTheQuestion) {
     EXPECT_EQ(Data().MusicNumber(), 2);
     EXPECT_EQ(Data().RightMusicNumber(), 1);
     EXPECT_EQ(Data().ThisDayRightMusic(), 2);
+}
+
+TEST_F(QuizResultTest, ALostQuestionShowsItsRightTitleInGreenBeforeTheNextSong) {
+    Start();
+    const std::vector<std::string> labels = Answers();
+    const std::string right = Quiz().rightMusicName;
+    const std::string rightPath = AnswerShowing(right);
+    EXPECT_EQ(Label(WRONG_SUB), "别灰心，看视频再猜一次");
+    Answer(false);
+    EXPECT_EQ(Label(WRONG_SUB), "别灰心，看视频再猜一次");
+    EXPECT_EQ(MarkedCount(), 0) << "the panel still offers a second chance";
+    ASSERT_TRUE(Tap(WRONG_NEXT));
+    RunSeconds(0.5);
+    EXPECT_EQ(Alpha(WRONG_PANEL), 0.0f);
+    EXPECT_EQ(Answers(), labels) << "the lost question stays on screen";
+    EXPECT_TRUE(IsMarkedRight(rightPath));
+    EXPECT_EQ(MarkedCount(), 1);
+    auto* face = Find(rightPath)->GetComponent<engine::Image>();
+    EXPECT_EQ(face->color, AnswerButton::RIGHT_TOP);
+    // A tap now is no answer: nothing is spent or counted.
+    const int energy = Power().体力;
+    ASSERT_TRUE(Tap(rightPath));
+    RunSeconds(0.1);
+    EXPECT_EQ(Power().体力, energy);
+    EXPECT_EQ(Quiz().OpenResult(), GameManager::Result::None);
+    EXPECT_FALSE(Quiz().audioSource->IsPlaying() && Quiz().audioSource->Volume() > 0.0f);
+
+    RunSeconds(GameManager::RIGHT_ANSWER_SHOWN_SECONDS);
+    EXPECT_FALSE(Quiz().IsShowingRightAnswer());
+    EXPECT_EQ(MarkedCount(), 0);
+    EXPECT_NE(face->color, AnswerButton::RIGHT_TOP);
+    EXPECT_NE(Answers(), labels);
+    EXPECT_EQ(Quiz().rightMusicName, LastServedClip());
+    EXPECT_TRUE(Quiz().audioSource->IsPlaying());
 }
 
 TEST_F(QuizResultTest, ASecondWrongAnswerLeadsOnThroughTheNextLookWithoutAVideo) {
@@ -178,9 +226,12 @@ TEST_F(QuizResultTest, ASecondWrongAnswerLeadsOnThroughTheNextLookWithoutAVideo)
     auto* image = Find(CHANCE)->GetComponent<engine::Image>();
     EXPECT_EQ(image->sprite, resources_->Load<engine::Sprite>("Quiz/Sprites/btn_next"));
     EXPECT_FALSE(Find(CHANCE)->GetComponent<UI::AnimatedButton>()->needAd);
+    EXPECT_EQ(Label(WRONG_SUB), "这次的机会用完了，听听下一首吧");
 
     ASSERT_TRUE(Tap(CHANCE));
     RunSeconds(0.6);
+    EXPECT_TRUE(IsMarkedRight(AnswerShowing(right)));
+    RunSeconds(GameManager::RIGHT_ANSWER_SHOWN_SECONDS);
     EXPECT_EQ(QuizAdPlugin::videosShown, videos);
     EXPECT_EQ(Quiz().OpenResult(), GameManager::Result::None);
     EXPECT_EQ(Data().MusicNumber(), 2);
