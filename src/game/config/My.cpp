@@ -2,9 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/config/GameData.h"
 #include "game/launch/EventManger.h"
+#include "game/ui/LangProxy.h"
+
+void My::Awake() {
+    if (!panel) panel = GetComponent<engine::CanvasGroup>();
+}
 
 std::int32_t My::ExchangeableFen(std::int32_t gold) {
     return gold >= GOLD_PER_FEN ? gold / GOLD_PER_FEN : 0;
@@ -31,5 +38,14 @@ void My::AddMoneyOnClick() {
     } else {
         engine::LogWarning("My: no string-event hub to announce the exchange");
     }
-    if (CloseTopPanel) CloseTopPanel();
+    if (ShowTip) ShowTip(LangProxy::Instance()->getText(fen > 0 ? TEXT_EXCHANGED : TEXT_TOO_LITTLE_GOLD));
+    // Too little gold: the panel stays, so the player can read why nothing happened.
+    if (fen == 0 || _closing) return;
+    engine::Ref<engine::CanvasGroup> exchanged = panel;
+    _closing = GetEngine().GetScheduler().After(
+        CLOSE_AFTER_SECONDS,
+        [exchanged] {
+            if (ClosePanel && exchanged) ClosePanel(exchanged.Get());
+        },
+        this);
 }

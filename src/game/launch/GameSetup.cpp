@@ -1,5 +1,6 @@
 #include "game/launch/GameSetup.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdComponents.h"
 #include "game/ads/AdTool.h"
 #include "game/ads/desktop/AdPluginSetup.h"
@@ -52,9 +53,16 @@ void InstallGameHooks() {
     TGameData::PushTip = [](const std::string& content, float seconds) {
         UI::ContextManager::PushTip(content, seconds);
     };
-    // The gold-to-money exchange closes the quiz scene's top panel.
-    My::CloseTopPanel = [] {
-        if (MenuManager* menu = MenuManager::Instance()) menu->ReturnButtonOnclick();
+    // The gold-to-money exchange speaks through the quiz scene's tip toast and closes its panel
+    // there, unless the player has closed it already.
+    My::ShowTip = [](const std::string& text) {
+        if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(text);
+    };
+    My::ClosePanel = [](engine::CanvasGroup* panel) {
+        MenuManager* menu = MenuManager::Instance();
+        if (!menu || menu->inIndex <= 0) return;
+        if (menu->inCanvasGroup[static_cast<size_t>(menu->inIndex - 1)].Get() == panel)
+            menu->ReturnButtonOnclick();
     };
     // A remote configuration that does not decode is reported as a caught failure.
     NumberConfig::RecordException = [](const std::string& failure) {

@@ -133,16 +133,12 @@ TEST_F(GameDataTest, TheExchangeTurnsWholeThousandsOfGoldIntoHundredthsOfAYuan) 
     };
     for (const auto& c : cases) {
         Start();
-        int closed = 0;
-        My::CloseTopPanel = [&closed] { ++closed; };
         GameData::Instance().SetGoldNumber(c.gold);
         GameData::Instance().SetMoney(c.money);
         engine::GameObject::Create("Exchange")->AddComponent<My>()->AddMoneyOnClick();
         EXPECT_EQ(GameData::Instance().GoldNumber(), c.goldAfter) << c.gold;
         EXPECT_FLOAT_EQ(GameData::Instance().Money(), c.moneyAfter) << c.gold;
         EXPECT_EQ(hub->announced, (std::vector<std::string>{"GoldChange", "MoneyChange"}));
-        EXPECT_EQ(closed, 1);
-        My::CloseTopPanel = nullptr;
         hub.reset();
         world.reset();
     }

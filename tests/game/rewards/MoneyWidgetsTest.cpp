@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameData.h"
+#include "game/config/My.h"
 #include "game/launch/EventManger.h"
 #include "game/quiz/MenuManager.h"
 #include "game/quiz/MusicRightAddMoney.h"
@@ -21,6 +22,7 @@
 #include "game/rewards/MoneySet.h"
 #include "game/rewards/SetRedPackageButtonAndText.h"
 #include "game/rewards/support/MoneyWidgetWorld.h"
+#include "game/ui/LangProxy.h"
 
 namespace {
 
@@ -294,15 +296,25 @@ constexpr const char* EXCHANGE_LAYOUT = R"({
        {"name": "Spend", "components": [{"component": "Text"}, {"component": "AddMoneyGoldText"}]},
        {"name": "Worth", "components": [{"component": "Text"}, {"component": "AddMoneyText", "text": "ExchangePanel/Worth"}]},
        {"name": "Exchange", "components": [
-         {"component": "My"},
+         {"component": "My", "panel": "ExchangePanel"},
          {"component": "Button", "onClick": [
            {"target": "ExchangePanel/Exchange", "component": "My", "method": "AddMoneyOnClick"}]}]}
-     ]}
+     ]},
+    {"name": "OtherPanel", "components": [{"component": "CanvasGroup", "alpha": 0}]}
   ]
 })";
 
 class ExchangeTest : public MoneyWidgetsTest {
 protected:
+    ExchangeTest() {
+        My::ShowTip = [this](const std::string& text) { tips_.push_back(text); };
+        // The tips come from the text table, as in the game.
+        bool loaded = false;
+        LangProxy::Instance()->Init([&loaded] { loaded = true; });
+        for (int i = 0; i < 120 && !loaded; ++i)
+            Frames();
+    }
+    ~ExchangeTest() override { My::ShowTip = nullptr; }
     void OpenPanel(std::int32_t gold, float money) {
         Data().SetGoldNumber(gold);
         Data().SetMoney(money);
@@ -323,6 +335,7 @@ protected:
 
     engine::GameObject* wallet_ = nullptr;
     engine::CanvasGroup* panel_ = nullptr;
+    std::vector<std::string> tips_;
 };
 
 TEST_F(ExchangeTest, TwoThousandFiveHundredGoldAndHalfAYuanBecomeFiftyTwoFenAndFiveHundredGold) {
@@ -334,38 +347,57 @@ TEST_F(ExchangeTest, TwoThousandFiveHundredGoldAndHalfAYuanBecomeFiftyTwoFenAndF
 
     PressExchange();
     EXPECT_EQ(announced_, (std::vector<std::string>{"GoldChange", "MoneyChange"}));
+    EXPECT_EQ(tips_, std::vector<std::string>{"兑换成功"});
     EXPECT_EQ(preferences_.GetInt("goldNumber"), 500);
     EXPECT_EQ(preferences_.GetFloat("money"), 0.52f);
     EXPECT_EQ(Label("ExchangePanel/Spend"), "消耗0金币");
     EXPECT_EQ(Label("ExchangePanel/Worth"), Worth("0.00"));
-    RunSeconds(0.45);
+    RunSeconds(0.2);
+    EXPECT_NE(Label("Money"), "0.52元") << "the money counts up where the player sees it";
+    RunSeconds(0.25);
     EXPECT_EQ(Label("Money"), "0.52元");
     EXPECT_EQ(Label("Gold"), "500");
-    EXPECT_EQ(menu_->inIndex, 0) << "the panel closes";
+    EXPECT_EQ(menu_->inIndex, 1) << "the panel stays while the money counts";
+    RunSeconds(My::CLOSE_AFTER_SECONDS);
+    EXPECT_EQ(menu_->inIndex, 0) << "then it closes";
     EXPECT_EQ(panel_->alpha, 0.0f);
 }
 
-TEST_F(ExchangeTest, TooLittleGoldChangesNothingButStillAnnouncesAndCloses) {
+TEST_F(ExchangeTest, APanelClosedByThePlayerMeanwhileLeavesThePanelAboveItOpen) {
+    OpenPanel(2500, 0.5f);
+    PressExchange();
+    menu_->ReturnButtonOnclick();
+    auto* other = Part("OtherPanel")->GetComponent<engine::CanvasGroup>();
+    menu_->ShowInterfaceOnClick(other);
+    RunSeconds(My::CLOSE_AFTER_SECONDS + 0.3);
+    EXPECT_EQ(menu_->inIndex, 1);
+    EXPECT_EQ(other->alpha, 1.0f);
+}
+
+TEST_F(ExchangeTest, TooLittleGoldChangesNothingSaysSoAndKeepsThePanel) {
     OpenPanel(999, 0.5f);
     PressExchange();
     EXPECT_EQ(announced_, (std::vector<std::string>{"GoldChange", "MoneyChange"}));
+    EXPECT_EQ(tips_, std::vector<std::string>{"金币不足"});
     EXPECT_EQ(Data().GoldNumber(), 999);
     EXPECT_EQ(Data().Money(), 0.5f);
-    RunSeconds(0.45);
+    RunSeconds(My::CLOSE_AFTER_SECONDS + 0.3);
     EXPECT_EQ(Label("Money"), "0.50元");
     EXPECT_EQ(Label("Gold"), "999");
-    EXPECT_EQ(menu_->inIndex, 0);
+    EXPECT_EQ(menu_->inIndex, 1);
+    EXPECT_EQ(panel_->alpha, 1.0f);
 }
 
 TEST_F(ExchangeTest, ExchangesInARowAddUpToWholeFenWithoutFloatDrift) {
     OpenPanel(0, 0.29f);
     for (int i = 0; i < 30; ++i) {
         Data().SetGoldNumber(1000);
-        menu_->ShowInterfaceOnClick(panel_);
         PressExchange();
+        RunSeconds(My::CLOSE_AFTER_SECONDS + 0.1);
+        ASSERT_EQ(menu_->inIndex, 0);
+        menu_->ShowInterfaceOnClick(panel_);
     }
     EXPECT_EQ(preferences_.GetFloat("money"), 0.59f);
-    RunSeconds(0.45 * 31);
     EXPECT_EQ(Label("Money"), "0.59元");
 }
 
