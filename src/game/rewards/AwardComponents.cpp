@@ -39,5 +39,6 @@ void RegisterAwardComponents(engine::ComponentRegistry& registry) {
         .Field("Haicha", &BgLIstGrid::Haicha)
         .Field("LockColor", &BgLIstGrid::LockColor)
         .Field("isbg", &BgLIstGrid::isbg)
+        .Field("inUseMark", &BgLIstGrid::inUseMark)
         .Method("OnClick", &BgLIstGrid::OnClick);
 }

@@ -65,6 +65,9 @@ void AwardListPlane::AddCell(const engine::TemplatePtr& cell, engine::GameObject
     }
     made.Value()->SetName(made.Value()->Name() + std::to_string(role.id));
     grid->SetListGridData(role, available, pictures);
+    grid->SetInUse(
+        available &&
+        role.id == Upgrad(&into == &BgListGrids ? AwardMgr::TRACK_BG : AwardMgr::TRACK_BFQ, {}).UpgradID());
     into.emplace_back(role.id, grid);
 }
 
@@ -86,11 +89,13 @@ bool AwardListPlane::IsAvailable(const char* track, std::int32_t id) {
 }
 
 void AwardListPlane::Refresh(const Cells& cells, const char* track) {
+    const std::int32_t inUse = Upgrad(track, {}).UpgradID();
     for (const auto& [id, ref] : cells) {
         BgLIstGrid* cell = ref.Get();
         if (!cell) continue;
         const bool available = IsAvailable(track, id);
         cell->SetIsLock(available);
+        cell->SetInUse(available && id == inUse);
         if (id < 1 && available) cell->GetGameObject().SetAsFirstSibling();
     }
 }

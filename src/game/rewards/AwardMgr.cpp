@@ -11,10 +11,12 @@
 #include "game/config/GameData.h"
 #include "game/config/HPrefs.h"
 #include "game/quiz/GameManager.h"
+#include "game/quiz/MenuManager.h"
 #include "game/quiz/MusicManager.h"
 #include "game/rewards/AwardSlider.h"
 #include "game/rewards/AwardTable.h"
 #include "game/rewards/SwitchBg.h"
+#include "game/ui/LangProxy.h"
 
 namespace {
 
@@ -92,10 +94,13 @@ void AwardMgr::OnBgUnlock() {
     const Role* unlocked = backgrounds ? backgrounds->GetcurrRole() : nullptr;
     if (!unlocked) return;
     if (GameManager* quiz = GameManager::Instance()) quiz->PauseMusic(true);
-    CtripAction(UNLOCK_DELAY, [this, id = unlocked->id, path = unlocked->home_sprite_path] {
-        PlayUnlockSound();
-        if (ShowBackground(path, true)) UseAward(TRACK_BG, id);
-    });
+    CtripAction(UNLOCK_DELAY,
+                [this, id = unlocked->id, path = unlocked->home_sprite_path, name = unlocked->name] {
+                    PlayUnlockSound();
+                    if (!ShowBackground(path, true)) return;
+                    UseAward(TRACK_BG, id);
+                    Announce(TEXT_UNLOCKED_BACKGROUND, name);
+                });
 }
 
 void AwardMgr::OnBfqUnlock() {
@@ -103,10 +108,18 @@ void AwardMgr::OnBfqUnlock() {
     const Role* unlocked = players ? players->GetcurrRole() : nullptr;
     if (!unlocked) return;
     if (GameManager* quiz = GameManager::Instance()) quiz->PauseMusic(true);
-    CtripAction(UNLOCK_DELAY, [this, id = unlocked->id, path = unlocked->home_sprite_path] {
-        PlayUnlockSound();
-        if (ShowPlayer(path)) UseAward(TRACK_BFQ, id);
-    });
+    CtripAction(UNLOCK_DELAY,
+                [this, id = unlocked->id, path = unlocked->home_sprite_path, name = unlocked->name] {
+                    PlayUnlockSound();
+                    if (!ShowPlayer(path)) return;
+                    UseAward(TRACK_BFQ, id);
+                    Announce(TEXT_UNLOCKED_PLAYER, name);
+                });
+}
+
+void AwardMgr::Announce(const char* textKey, const std::string& awardName) {
+    const std::string text = LangProxy::Instance()->getText(textKey, {{"name", awardName}});
+    if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(text);
 }
 
 // ---- the award list -------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 // use and runs PassUpdata, which the quiz calls again after every right answer: it unlocks what
 // is due, fills the next-award line and moves its bar. An unlock pauses the song, and 1.2 s of
 // game time later plays the unlock sound, shows the new background (or player) and makes it the
-// one in use; the song comes back once the sound is over.
+// one in use; the song comes back once the sound is over. A tip toast names what was unlocked.
 //
 // Stored ints: the tracks' "背景Id", "背景UpgradID", "背景isAccomplish" (and the same for
 // "播放器"), and the wheel wins "背景{id}Isicok" / "播放器{id}Isicok" (1 = won) for ids 0 … −5.
@@ -40,6 +40,9 @@ public:
     static constexpr const char* BG_FOLDER = "bg/";    // background sprites
     static constexpr const char* BFQ_FOLDER = "Bfq/";  // music-player templates
     static constexpr const char* SOUND_UNLOCK = "Sound/bgup";
+    // Text-table keys of the unlock announcements (%name% is the award's name).
+    static constexpr const char* TEXT_UNLOCKED_BACKGROUND = "LB_UNLOCK_BACKGROUND";
+    static constexpr const char* TEXT_UNLOCKED_PLAYER = "LB_UNLOCK_PLAYER";
     static constexpr float UNLOCK_DELAY = 1.2f;  // seconds of game time from the unlock to the switch
     static constexpr float BAR_SECONDS = 0.5f;
     static constexpr std::int32_t WHEEL_AWARDS = 6;  // ids 0, −1 … −5 of each kind
@@ -99,6 +102,7 @@ private:
     void UseAward(const char* track, std::int32_t id);
     // The unlock sound at full volume; the song, paused for it, comes back when it is over.
     void PlayUnlockSound();
+    static void Announce(const char* textKey, const std::string& awardName);
     static void ResumeSong();
     static void WinWheelAward(std::string_view track);
     static bool AllWheelAwardsWon(std::string_view track);

@@ -1,10 +1,13 @@
 #include "game/rewards/BgLIstGrid.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/config/GameData.h"
+#include "game/quiz/MenuManager.h"
 #include "game/rewards/AwardMgr.h"
 #include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
@@ -50,8 +53,24 @@ void BgLIstGrid::SetIsLock(bool available) {
     picture->sprite = sprite.Value();
 }
 
+void BgLIstGrid::SetInUse(bool inUse) {
+    if (engine::GameObject* mark = inUseMark.Get()) mark->SetActive(inUse);
+}
+
+std::string BgLIstGrid::LockedTip(int unlockLevel, int rightAnswers) {
+    LangProxy* texts = LangProxy::Instance();
+    if (unlockLevel < 0) return texts->getText(TIP_LOCKED_WHEEL);
+    const int left = unlockLevel > rightAnswers ? unlockLevel - rightAnswers : 0;
+    return texts->getText(TIP_LOCKED_GUESSED,
+                          {{"count", std::to_string(unlockLevel)}, {"left", std::to_string(left)}});
+}
+
 void BgLIstGrid::OnClick() {
-    if (!islock) return;
+    if (!islock) {
+        if (MenuManager* menu = MenuManager::Instance())
+            menu->ShowTips(LockedTip(myhouse.unlock_level, GameData::Instance().RightMusicNumber()));
+        return;
+    }
     if (engine::Toggle* quizTab = gameToggle.Get()) quizTab->SetIsOn(true);
     AwardMgr* awards = AwardMgr::INSTANCE();
     if (!awards) return;

@@ -5,7 +5,7 @@
 // loaded from `path` + "/" + that name ("bg/bgd3", "bfq/bfqc1").
 //
 // A click on an available cell goes back to the quiz tab and hands the award to the award
-// manager; a click on a locked cell does nothing.
+// manager; a click on a locked cell says in a tip how it unlocks. The award in use carries a mark.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,6 +14,7 @@
 #include "game/rewards/Role.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 class Toggle;
@@ -25,6 +26,9 @@ public:
     static constexpr const char* CAPTION_OWNED = "初始获得";
     static constexpr const char* CAPTION_WHEEL = "抽奖获得";
     static constexpr engine::Color LOCKED_CAPTION = engine::Color::FromBytes(150, 150, 150);
+    // Text-table keys of the tip on a locked cell.
+    static constexpr const char* TIP_LOCKED_GUESSED = "LB_AWARD_LOCKED_GUESSED";  // %count%, %left%
+    static constexpr const char* TIP_LOCKED_WHEEL = "LB_AWARD_LOCKED_WHEEL";
 
     // ---- layout --------------------------------------------------------------------------------
     engine::Ref<engine::Image> rolo_image;             // the list picture
@@ -32,6 +36,7 @@ public:
     engine::Color LockColor = engine::Color::White();  // the caption's colour while available
     engine::Ref<engine::Toggle> gameToggle;            // the quiz's main tab (from the award manager)
     bool isbg = false;                                 // a background cell (else a music player)
+    engine::Ref<engine::GameObject> inUseMark;         // shown while the award is the one in use
 
     // ---- state ---------------------------------------------------------------------------------
     Role myhouse;
@@ -40,7 +45,11 @@ public:
 
     void SetListGridData(Role role, bool islock, std::string path);
     void SetIsLock(bool islock);
+    void SetInUse(bool inUse);
     void OnClick();
+
+    // What a tap on a locked cell says, with `rightAnswers` right answers so far.
+    static std::string LockedTip(int unlockLevel, int rightAnswers);
 
     // "bga3" → "bgd3" (available) or "bgc3" (locked).
     static std::string PictureName(const std::string& homeSpritePath, bool available);

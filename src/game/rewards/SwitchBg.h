@@ -3,6 +3,8 @@
 // "switch" trigger; the switch clip's event ("SwitchSprite") puts the stored sprite on the image
 // at its native size, while the image fills in from 0 to 1 over 0.4 s. Without an animator that
 // can play, the sprite goes on at once (the fill still runs), so a switch is never lost.
+// While the new picture fills in, the old one is drawn right behind it (a sibling image made for
+// that), so the wipe shows only the two pictures and never what lies under the background.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
@@ -30,6 +32,8 @@ public:
     static void Put(engine::Image& image, engine::SpritePtr sprite);
     // The sprite waiting for the clip's event (null once it is on the image).
     const engine::SpritePtr& PendingSprite() const { return _sprite; }
+    // The old picture drawn behind the wipe; null or inactive when no wipe runs.
+    engine::Image* Underlay() const { return _under.Get(); }
 
 protected:
     void Awake() override;
@@ -38,7 +42,11 @@ protected:
 private:
     void OnAnimationEvent(const engine::AnimationEvent& event);
     void ApplySprite();
+    // Puts the picture shown now behind the image for the wipe, in the image's place and size.
+    void ShowUnderlay(const engine::Image& shown);
+    void HideUnderlay();
 
     engine::SpritePtr _sprite;
     engine::Tween _fill;
+    engine::Ref<engine::Image> _under;
 };

@@ -25,6 +25,7 @@
 #include "game/rewards/AwardListPlane.h"
 #include "game/rewards/AwardMgr.h"
 #include "game/rewards/BgLIstGrid.h"
+#include "game/rewards/SwitchBg.h"
 #include "game/support/LogCapture.h"
 
 namespace {
@@ -38,6 +39,8 @@ constexpr const char* LIST = "QuizCanvas/DressPage";
 constexpr const char* LIST_TAB = "QuizCanvas/TabBar/Tab3";
 constexpr const char* QUIZ_TAB = "QuizCanvas/TabBar/Tab1";
 constexpr const char* RIGHT_NEXT = "QuizCanvas/RightPanel/Buttons/NextButton";
+constexpr const char* TIP = "QuizCanvas/TipToast/Text";
+constexpr const char* TIP_TOAST = "QuizCanvas/TipToast";
 constexpr double RESULT_SECONDS = 4.2;  // the right panel's animation and the two-second lock
 
 std::string Prompt(int k, const std::string& award) {
@@ -143,12 +146,22 @@ TEST_F(AwardMgrTest, TheTwentiethRightAnswerShowsTheNextBackgroundAfterOnePointT
     EXPECT_EQ(Stored("背景UpgradID"), 0);
     RunSeconds(0.15);
     EXPECT_EQ(Background(), "bg/bga2");
-    EXPECT_TRUE(first.expired());  // the picture it replaced is not kept in memory
     EXPECT_EQ(Stored("背景UpgradID"), 2);
+    EXPECT_EQ(Label(TIP), "恭喜解锁新场景「蔚蓝海岸」");
+    EXPECT_GT(Alpha(TIP_TOAST), 0.0f);
     const engine::Image& image = *Find(BACKGROUND)->GetComponent<engine::Image>();
     EXPECT_LT(image.fillAmount, 0.5f);  // filling in
+    // Under the part not filled yet lies the old picture, not whatever is behind the background.
+    engine::Image* under = Find(BACKGROUND)->GetComponent<SwitchBg>()->Underlay();
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->GetGameObject().ActiveSelf());
+    EXPECT_EQ(under->sprite.get(), first.lock().get());
+    EXPECT_EQ(under->GetGameObject().SiblingIndex() + 1, Find(BACKGROUND)->SiblingIndex());
+    EXPECT_EQ(under->GetGameObject().rectTransform.sizeDelta.y, Find(BACKGROUND)->rectTransform.sizeDelta.y);
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(image.fillAmount, 1.0f);
+    EXPECT_FALSE(under->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(first.expired());  // the picture it replaced is not kept in memory
     EXPECT_FLOAT_EQ(Find(BACKGROUND)->rectTransform.sizeDelta.y, 1920.0f);
     // The line now points at the player at 30: ten songs, the bar from 20 to 30.
     EXPECT_EQ(Label(PROMPT), Prompt(10, "播放器"));
@@ -169,6 +182,7 @@ TEST_F(AwardMgrTest, APlayerUnlockReplacesThePlayerObject) {
     EXPECT_EQ(Player(), "bfqa2");
     EXPECT_EQ(Stored("播放器Id"), 2);
     EXPECT_EQ(Stored("播放器UpgradID"), 2);
+    EXPECT_EQ(Label(TIP), "恭喜解锁新播放器「" + Awards().Bfqdic().Find(2)->name + "」");
     EXPECT_EQ(Find(PLAYER_HOLDER)->ChildCount(), 1);
     // The next is the background at 60; the bar runs from the player's 30.
     EXPECT_EQ(Label(PROMPT), Prompt(30, "场景"));
@@ -213,6 +227,8 @@ TEST_F(AwardMgrTest, TheListShowsWhatIsAvailableAndMovesWonWheelAwardsToTheTop) 
         EXPECT_EQ(cell->islock, look.available);
         EXPECT_EQ(cell->Haicha->color == cell->LockColor, look.available);
         EXPECT_EQ(cell->isbg, look.background);
+        // The first of each kind is the one in use.
+        EXPECT_EQ(cell->inUseMark->ActiveSelf(), look.id == 1);
     }
     // Won wheel awards first (the later won one on top), then the table's order.
     EXPECT_EQ(Order(List().BgListGrids, List().BgPlane),
@@ -241,10 +257,15 @@ TEST_F(AwardMgrTest, ALockedCellCannotBePicked) {
     RunSeconds(0.5);
     ASSERT_FALSE(List().BgCell(3)->islock);
     EXPECT_TRUE(Tap(CellPath("BgPlane", "BgListGrid", 3)));
-    RunSeconds(1.0);
+    RunSeconds(0.5);
+    // The tap is answered with how the award unlocks.
+    EXPECT_EQ(Label(TIP), "猜对60首歌曲解锁，还差60首");
+    RunSeconds(0.5);
     EXPECT_TRUE(Find(LIST_TAB)->GetComponent<engine::Toggle>()->IsOn());  // still on the list
     EXPECT_EQ(Background(), "bg/bga1");
     EXPECT_FALSE(preferences_.HasKey("背景UpgradID"));
+    List().BfqCell(-2)->OnClick();
+    EXPECT_EQ(Label(TIP), "在幸运转盘中抽中即可解锁");
 }
 
 TEST_F(AwardMgrTest, PickingACellSwitchesTheAwardAndTheChoiceIsKeptForTheNextStart) {
@@ -262,6 +283,8 @@ TEST_F(AwardMgrTest, PickingACellSwitchesTheAwardAndTheChoiceIsKeptForTheNextSta
 
     ASSERT_TRUE(Tap(LIST_TAB));
     RunSeconds(0.5);
+    EXPECT_TRUE(List().BgCell(3)->inUseMark->ActiveSelf()) << "the mark follows the pick";
+    EXPECT_FALSE(List().BgCell(1)->inUseMark->ActiveSelf());
     List().BfqCell(2)->OnClick();
     RunSeconds(0.1);
     EXPECT_EQ(Player(), "bfqa2");
