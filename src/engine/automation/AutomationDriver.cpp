@@ -169,6 +169,41 @@ std::string AutomationDriver::PressBack() {
     return {};
 }
 
+std::string AutomationDriver::Drag(std::string_view path, double dx, double dy) {
+    if (auto error = NeedUi(); !error.empty()) return error;
+    std::string error;
+    GameObject* object = FindObject(path, error);
+    if (!object) return error;
+    UiAutomation automation(*_ui);
+    const std::vector<Vector2> points =
+        automation.DragPoints(*object, static_cast<float>(dx), static_cast<float>(dy), DRAG_STEPS);
+    if (points.empty()) return std::string(path) + " is not on screen";
+    GameObject* hit = automation.HitAt(points.front());
+    if (!hit || (hit != object && !hit->IsChildOf(*object)))
+        return std::string(path) + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
+    // One move a frame, as a finger moves: what follows a drag (inertia) sees real time pass.
+    automation.QueuePointerDown(points.front());
+    _hooks.runFrame();
+    for (size_t i = 1; i < points.size() && !_engine.QuitRequested(); ++i) {
+        automation.QueuePointerMove(points[i]);
+        _hooks.runFrame();
+    }
+    automation.QueuePointerUp(points.back());
+    _hooks.runFrame();
+    return {};
+}
+
+std::string AutomationDriver::Scroll(std::string_view path, double lines) {
+    if (auto error = NeedUi(); !error.empty()) return error;
+    std::string error;
+    GameObject* object = FindObject(path, error);
+    if (!object) return error;
+    if (!UiAutomation(*_ui).QueueScroll(*object, static_cast<float>(lines)))
+        return std::string(path) + " is not on screen";
+    _hooks.runFrame();
+    return {};
+}
+
 std::string AutomationDriver::SetAppPaused(bool paused) {
     _engine.SetApplicationPaused(paused);
     if (_hooks.onAppPause) _hooks.onAppPause(paused);
@@ -301,6 +336,10 @@ std::string AutomationDriver::Execute(const Command& c) {
             return {};
         case CommandKind::OpenView:
             return OpenView(c.path, c.values);
+        case CommandKind::Drag:
+            return Drag(c.path, c.dx, c.dy);
+        case CommandKind::Scroll:
+            return Scroll(c.path, c.number);
     }
     return "unknown command";
 }

@@ -44,6 +44,10 @@ public:
     std::string TapText(std::string_view text);
     std::string Type(std::string_view path, std::string_view text);
     std::string PressBack();
+    // A drag from the centre of the object by (dx, dy) canvas units over DRAG_STEPS frames.
+    std::string Drag(std::string_view path, double dx, double dy);
+    std::string Scroll(std::string_view path, double lines);
+    static constexpr int DRAG_STEPS = 12;
     std::string SetAppPaused(bool paused);
     std::string Quit();
     std::string SetClock(std::string_view localDateTime);

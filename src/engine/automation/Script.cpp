@@ -10,7 +10,8 @@ namespace {
 
 struct Word {
     std::string text;
-    size_t start = 0;  // offset of the word in the line, to take "the rest of the line"
+    size_t start = 0;  // offsets of the word in the line (quotes included), to take "the rest of the line"
+    size_t end = 0;
     bool quoted = false;
 };
 
@@ -43,6 +44,7 @@ std::string SplitWords(const std::string& line, std::vector<Word>& words) {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
                 word.text += line[i++];
         }
+        word.end = i;
         words.push_back(std::move(word));
     }
     return {};
@@ -56,22 +58,22 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
-// The rest of the line from word `first` on: a lone quoted word is taken as written, otherwise the
-// raw text up to a trailing comment, without surrounding blanks.
+// The rest of the line from word `first` on, without surrounding blanks and a trailing comment:
+// each word as its text (a quoted one without its quotes), with the blanks between them kept.
 std::string RestOfLine(const std::string& line, const std::vector<Word>& words, size_t first) {
-    if (first + 1 == words.size() && words[first].quoted) return words[first].text;
-    if (first >= words.size()) return {};
-    const Word& last = words.back();
-    size_t end = last.start;
-    if (last.quoted) {
-        end = line.find('"', last.start + 1);
-        while (end != std::string::npos && line[end - 1] == '\\')
-            end = line.find('"', end + 1);
-        end = end == std::string::npos ? line.size() : end + 1;
-    } else {
-        end += last.text.size();
+    std::string rest;
+    for (size_t i = first; i < words.size(); ++i) {
+        if (i > first) rest.append(line, words[i - 1].end, words[i].start - words[i - 1].end);
+        rest += words[i].text;
     }
-    return line.substr(words[first].start, end - words[first].start);
+    return rest;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -206,6 +208,26 @@ ParsedScript ParseScript(const std::string& text) {
                     break;
                 }
                 command.values.emplace_back(arg(i).substr(0, eq), arg(i).substr(eq + 1));
+            }
+        } else if (verb == "drag") {
+            command.kind = CommandKind::Drag;
+            ok = needs(3, 3, "drag PATH DX DY");
+            if (ok) {
+                command.path = arg(1);
+                const auto dx = ParseNumber(arg(2));
+                const auto dy = ParseNumber(arg(3));
+                if (!dx || !dy) ok = (fail("drag takes two numbers of canvas units"), false);
+                command.dx = dx.value_or(0);
+                command.dy = dy.value_or(0);
+            }
+        } else if (verb == "scroll") {
+            command.kind = CommandKind::Scroll;
+            ok = needs(2, 2, "scroll PATH LINES");
+            if (ok) {
+                command.path = arg(1);
+                const auto lines = ParseNumber(arg(2));
+                if (!lines) ok = (fail("scroll takes a number of lines"), false);
+                command.number = lines.value_or(0);
             }
         } else if (verb == "log") {
             command.kind = CommandKind::Log;

@@ -107,3 +107,47 @@ void UiAutomation::PressBack() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<Vector2> UiAutomation::DragPoints(GameObject& object, float dx, float dy, int steps) {
+    std::vector<Vector2> points;
+    _ui.Renderer().Resolve(_ui.GetEngine().Scenes());
+    ObjectGeometry g;
+    if (!object.ActiveInHierarchy() || !ComputeGeometry(object, g)) return points;
+    const Vector2 start = g.rect.Center();
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back(g.toScreen.Apply(Vector2{start.x + dx * t, start.y + dy * t}));
+    }
+    return points;
+}
+
+GameObject* UiAutomation::HitAt(Vector2 point) {
+    _ui.Renderer().Resolve(_ui.GetEngine().Scenes());
+    return _ui.Events().HitTest(point.x, point.y);
+}
+
+void UiAutomation::QueuePointerDown(Vector2 point) {
+    _ui.Queue().PointerDown(point.x, point.y, AUTOMATION_POINTER_ID);
+}
+
+void UiAutomation::QueuePointerMove(Vector2 point) {
+    _ui.Queue().PointerMove(point.x, point.y, AUTOMATION_POINTER_ID);
+}
+
+void UiAutomation::QueuePointerUp(Vector2 point) {
+    _ui.Queue().PointerUp(point.x, point.y, AUTOMATION_POINTER_ID);
+}
+
+bool UiAutomation::QueueScroll(GameObject& object, float lines) {
+    _ui.Renderer().Resolve(_ui.GetEngine().Scenes());
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!object.ActiveInHierarchy() || !ScreenCenterOf(object, x, y)) return false;
+    _ui.Queue().Scroll(x, y, lines);
+    return true;
+}
+
+}  // namespace engine

@@ -3,7 +3,9 @@
 // taps go through the real hit test (a covered button is not reached), text goes through the
 // focused field's own filtering, screenshots through the real renderer.
 #include <string>
+#include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -34,6 +36,18 @@ public:
     bool Type(InputField& field, const std::string& text);
     // Back key, routed at once.
     void PressBack();
+    // The display points of a drag that starts at the centre of the object and moves it by
+    // (dx, dy) canvas units (y up, as in layouts), in `steps` equal moves; the first point is the
+    // start. Empty when the object is not on screen.
+    std::vector<Vector2> DragPoints(GameObject& object, float dx, float dy, int steps);
+    // What the pointer would hit at a display point.
+    GameObject* HitAt(Vector2 point);
+    // Queued for the next routing pass, with the automation pointer.
+    void QueuePointerDown(Vector2 point);
+    void QueuePointerMove(Vector2 point);
+    void QueuePointerUp(Vector2 point);
+    // A wheel turn of `lines` (positive = away from the user) over the object's centre, queued.
+    bool QueueScroll(GameObject& object, float lines);
     platform::Result<bool> Screenshot(const std::string& path) { return _ui.Screenshot(path); }
 
     // The pointer id synthesised taps use (never a finger's or the mouse's).

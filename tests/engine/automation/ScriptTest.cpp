@@ -53,6 +53,39 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(c[18].values, (Pairs{{"content", "余额 不足"}, {"redType", "0"}, {"empty", ""}}));
 }
 
+TEST(Script, AHashInsideQuotesIsTextAndDragAndScrollTakeNumbers) {
+    const struct {
+        const char* line;
+        CommandKind kind;
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"tap-text \"第#1首\"", CommandKind::TapText, "", "第#1首"},
+        {"log \"a # b\"   # a comment", CommandKind::Log, "", "a # b"},
+        {"expect-text A/B 还需 \"#2\" 首", CommandKind::ExpectText, "A/B", "还需 #2 首"},
+        {"type A/Name \"#\"  \"#\" # two words, then a comment", CommandKind::Type, "A/Name", "#  #"},
+        {"wait-until A/B \"# 1\" 3", CommandKind::WaitUntil, "A/B", "# 1"},
+        {"tap-text a#b", CommandKind::TapText, "", "a#b"},
+    };
+    for (const auto& c : cases) {
+        auto script = ParseScript(c.line);
+        ASSERT_EQ(script.error, "") << c.line;
+        ASSERT_EQ(script.commands.size(), 1u) << c.line;
+        EXPECT_EQ(script.commands[0].kind, c.kind) << c.line;
+        EXPECT_EQ(script.commands[0].path, c.path) << c.line;
+        EXPECT_EQ(script.commands[0].text, c.text) << c.line;
+    }
+    auto moves = ParseScript("drag Canvas/List 0 -640.5\nscroll Canvas/List -3\n");
+    ASSERT_EQ(moves.error, "");
+    ASSERT_EQ(moves.commands.size(), 2u);
+    EXPECT_EQ(moves.commands[0].kind, CommandKind::Drag);
+    EXPECT_EQ(moves.commands[0].path, "Canvas/List");
+    EXPECT_EQ(moves.commands[0].dx, 0.0);
+    EXPECT_EQ(moves.commands[0].dy, -640.5);
+    EXPECT_EQ(moves.commands[1].kind, CommandKind::Scroll);
+    EXPECT_EQ(moves.commands[1].number, -3.0);
+}
+
 TEST(Script, NamesTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"frames 2\njump 3\n", "line 2: jump 3: unknown command jump"},
@@ -67,6 +100,9 @@ TEST(Script, NamesTheLineOfAMistake) {
         {"open-view\n", "usage: open-view UITYPE"},
         {"open-view RedPackageView1 redType\n", "not NAME=VALUE: redType"},
         {"open-view RedPackageView1 =0\n", "not NAME=VALUE: =0"},
+        {"drag A 10\n", "usage: drag PATH DX DY"},
+        {"drag A up 10\n", "two numbers"},
+        {"scroll A lots\n", "number of lines"},
     };
     for (const auto& [text, expected] : cases) {
         auto script = ParseScript(text);

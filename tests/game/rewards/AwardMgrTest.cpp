@@ -11,6 +11,8 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/automation/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/SceneLayouts.h"
 #include "engine/ui/Image.h"
@@ -249,6 +251,32 @@ TEST_F(AwardMgrTest, TheListMakesItsCellsAFrameApartUnlessItIsShownFirst) {
     EXPECT_EQ(List().BgListGrids.size(), 14u);
     EXPECT_EQ(List().BfqListGrids.size(), 14u);
     EXPECT_EQ(List().BFQPlane->ChildCount(), 14);
+}
+
+TEST_F(AwardMgrTest, AScriptDragsTheListToReachItsLowerHalf) {
+    Start();
+    ASSERT_TRUE(Tap(LIST_TAB));
+    RunSeconds(0.5);
+    List().BuildRemainingCells();
+    // The last cell of the list: a wheel player, far below the fold.
+    const std::string lastCell = List().BFQPlane->Children().back()->Path();
+    engine::automation::AutomationDriver::Hooks hooks;
+    hooks.runFrame = [this] { Frames(); };
+    engine::automation::AutomationDriver driver(Engine(), ui_.get(), hooks);
+    auto run = [&driver](const std::string& script) {
+        return driver.RunScript(engine::automation::ParseScript(script));
+    };
+    EXPECT_NE(run("tap " + lastCell + "\n"), "") << "out of reach before the drag";
+    auto* content = Find(std::string(LIST) + "/Scroll/Viewport/Content");
+    EXPECT_EQ(run("drag QuizCanvas/DressPage/Scroll 0 2400\nwait 1.5\n"), "");
+    const float dragged = content->rectTransform.anchoredPosition.y;
+    EXPECT_GT(dragged, 2400.0f) << "the list follows the pointer, then runs on";
+    EXPECT_EQ(run("tap " + lastCell + "\nwait 0.5\n"), "");
+    EXPECT_EQ(Label(TIP), "在幸运转盘中抽中即可解锁");
+    // The wheel moves it back towards the top.
+    EXPECT_EQ(run("scroll QuizCanvas/DressPage/Scroll 5\nwait 0.5\n"), "");
+    EXPECT_LT(content->rectTransform.anchoredPosition.y, dragged);
+    EXPECT_NE(run("drag QuizCanvas/DressPage/Nothing 0 10\n"), "");
 }
 
 TEST_F(AwardMgrTest, ALockedCellCannotBePicked) {
