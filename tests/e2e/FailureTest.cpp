@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "网络异常:[-1]: 数据解析失败 "},
                       FaultCase{"NotJson", "not-json", "_SERVER_FAIL", "-1", "网络异常:[-1]: 数据解析失败 "},
                       FaultCase{"NoData", "no-data", "_SERVER_FAIL", "-1", "网络异常:[-1]: 数据解析失败 "},
-                      FaultCase{"HttpError", "http:503", "_NET_FAIL", "", "网络异常:HTTP 503"}),
+                      FaultCase{"HttpError", "http:503", "_NET_FAIL", "", "网络异常:服务器出错了"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FailureTest, SlowAnswerTimesOut) {
@@ -71,7 +71,7 @@ TEST_F(FailureTest, SlowAnswerTimesOut) {
     const auto failed = analytics_.Named("QUERY_REWARD_NET_FAIL");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_NE(failed[0].Param("error").find("imeout"), std::string::npos) << failed[0].Param("error");
-    EXPECT_EQ(ShownTip(), "网络异常:" + failed[0].Param("error"));
+    EXPECT_EQ(ShownTip(), "网络异常:连接超时");
     TestHook("/__test/release", "");
     MonkeyHttp::requestTimeoutMs = MonkeyHttp::TIMEOUT_MS;
     ExpectNextQueryWorks();
@@ -85,7 +85,8 @@ TEST_F(FailureTest, ServerDown) {
     EXPECT_FALSE(query.Last().has_value());
     const auto failed = analytics_.Named("QUERY_REWARD_NET_FAIL");
     ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(ShownTip(), "网络异常:" + failed[0].Param("error"));
+    EXPECT_NE(failed[0].Param("error").find("connect"), std::string::npos) << failed[0].Param("error");
+    EXPECT_EQ(ShownTip(), "网络异常:连不上服务器");
     EXPECT_EQ(failed[0].Param("url").rfind(server_.Origin() + "//api/app/fc/award/wheel?", 0), 0u);
     // The game keeps running its frames.
     EXPECT_FALSE(RunUntil([] { return false; }, 0.2));

@@ -24,8 +24,8 @@ public:
     static constexpr std::int32_t GOLD_PER_FEN = 1000;
     // The money label counts for 0.4 s; the panel stays a little longer so the player sees it.
     static constexpr float CLOSE_AFTER_SECONDS = 1.0f;
-    // Text-table keys of the tips.
-    static constexpr const char* TEXT_EXCHANGED = "LB_EXCHANGE_SUCCESS";
+    // The tips (through the text table; "金币不足" is the table's LB_COIN_NOT_ENOUGH).
+    static constexpr const char* TEXT_EXCHANGED = "兑换成功";
     static constexpr const char* TEXT_TOO_LITTLE_GOLD = "LB_COIN_NOT_ENOUGH";
 
     engine::Ref<engine::CanvasGroup> panel;  // the exchange panel; the one on this object when not set

@@ -33,6 +33,5 @@ void TimeReturnText::Refresh() {
         if (buttonImage) buttonImage->sprite = nextButton;
     }
     if (adButton) adButton->needAd = !used;
-    if (subtitle)
-        subtitle->SetText(LangProxy::Instance()->getText(used ? TEXT_CHANCE_USED : TEXT_CHANCE_LEFT));
+    if (subtitle) subtitle->SetText(LangProxy::Shown(used ? TEXT_CHANCE_USED : TEXT_CHANCE_LEFT));
 }

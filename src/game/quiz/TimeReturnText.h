@@ -27,9 +27,9 @@ public:
     engine::Ref<UI::AnimatedButton> adButton;                // the button whose video the look gates
     engine::Ref<engine::Text> subtitle;                      // the panel's line under its title
 
-    // Text-table keys of the subtitle.
-    static constexpr const char* TEXT_CHANCE_LEFT = "LB_WRONG_CHANCE_LEFT";
-    static constexpr const char* TEXT_CHANCE_USED = "LB_WRONG_CHANCE_USED";
+    // The subtitle (through the text table).
+    static constexpr const char* TEXT_CHANCE_LEFT = "别灰心，看视频再猜一次";
+    static constexpr const char* TEXT_CHANCE_USED = "这次的机会用完了，听听下一首吧";
 
     void Refresh();
 

@@ -17,6 +17,7 @@
 #include "game/rewards/AwardTable.h"
 #include "game/rewards/SwitchBg.h"
 #include "game/ui/LangProxy.h"
+#include "game/util/GameUtil.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void AwardMgr::OnBfqUnlock() {
 }
 
 void AwardMgr::Announce(const char* textKey, const std::string& awardName) {
-    const std::string text = LangProxy::Instance()->getText(textKey, {{"name", awardName}});
+    const std::string text = GameUtil::Format(LangProxy::Shown(textKey), awardName);
     if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(text);
 }
 

@@ -40,9 +40,9 @@ public:
     static constexpr const char* BG_FOLDER = "bg/";    // background sprites
     static constexpr const char* BFQ_FOLDER = "Bfq/";  // music-player templates
     static constexpr const char* SOUND_UNLOCK = "Sound/bgup";
-    // Text-table keys of the unlock announcements (%name% is the award's name).
-    static constexpr const char* TEXT_UNLOCKED_BACKGROUND = "LB_UNLOCK_BACKGROUND";
-    static constexpr const char* TEXT_UNLOCKED_PLAYER = "LB_UNLOCK_PLAYER";
+    // The unlock announcements (through the text table; {0} is the award's name).
+    static constexpr const char* TEXT_UNLOCKED_BACKGROUND = "恭喜解锁新场景「{0}」";
+    static constexpr const char* TEXT_UNLOCKED_PLAYER = "恭喜解锁新播放器「{0}」";
     static constexpr float UNLOCK_DELAY = 1.2f;  // seconds of game time from the unlock to the switch
     static constexpr float BAR_SECONDS = 0.5f;
     static constexpr std::int32_t WHEEL_AWARDS = 6;  // ids 0, −1 … −5 of each kind

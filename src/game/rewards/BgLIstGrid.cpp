@@ -58,11 +58,9 @@ void BgLIstGrid::SetInUse(bool inUse) {
 }
 
 std::string BgLIstGrid::LockedTip(int unlockLevel, int rightAnswers) {
-    LangProxy* texts = LangProxy::Instance();
-    if (unlockLevel < 0) return texts->getText(TIP_LOCKED_WHEEL);
+    if (unlockLevel < 0) return LangProxy::Shown(TIP_LOCKED_WHEEL);
     const int left = unlockLevel > rightAnswers ? unlockLevel - rightAnswers : 0;
-    return texts->getText(TIP_LOCKED_GUESSED,
-                          {{"count", std::to_string(unlockLevel)}, {"left", std::to_string(left)}});
+    return GameUtil::Format(LangProxy::Shown(TIP_LOCKED_GUESSED), unlockLevel, left);
 }
 
 void BgLIstGrid::OnClick() {

@@ -26,9 +26,9 @@ public:
     static constexpr const char* CAPTION_OWNED = "初始获得";
     static constexpr const char* CAPTION_WHEEL = "抽奖获得";
     static constexpr engine::Color LOCKED_CAPTION = engine::Color::FromBytes(150, 150, 150);
-    // Text-table keys of the tip on a locked cell.
-    static constexpr const char* TIP_LOCKED_GUESSED = "LB_AWARD_LOCKED_GUESSED";  // %count%, %left%
-    static constexpr const char* TIP_LOCKED_WHEEL = "LB_AWARD_LOCKED_WHEEL";
+    // The tip on a locked cell (through the text table): {0} unlock level, {1} answers still to go.
+    static constexpr const char* TIP_LOCKED_GUESSED = "猜对{0}首歌曲解锁，还差{1}首";
+    static constexpr const char* TIP_LOCKED_WHEEL = "在幸运转盘中抽中即可解锁";
 
     // ---- layout --------------------------------------------------------------------------------
     engine::Ref<engine::Image> rolo_image;             // the list picture

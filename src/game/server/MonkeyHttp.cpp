@@ -13,6 +13,7 @@
 #include "game/server/MonkeyDefine.h"
 #include "game/server/UserSetting.h"
 #include "game/ui/ContextManager.h"
+#include "game/ui/LangProxy.h"
 #include "game/util/GameUtil.h"
 #include "game/util/HttpCall.h"
 #include "platform/http/HttpRequest.h"
@@ -97,7 +98,8 @@ engine::Task MonkeyHttp::RequestSequence(OPERATION op, std::string url, std::str
     url += "?" + std::to_string(GameUtil::Time::GetMillisecondsByUtcNow());
     if (!body) {
         // Only a cipher setting of the wrong size gets here; the settings check rules it out.
-        NetFail(op, url, "request not encrypted: " + body.ErrorMessage());
+        NetFail(op, url, "request not encrypted: " + body.ErrorMessage(),
+                platform::HttpFailure::NoConnection);
         co_return;
     }
     platform::HttpRequest request =
@@ -113,7 +115,7 @@ engine::Task MonkeyHttp::RequestSequence(OPERATION op, std::string url, std::str
     if (response.Succeeded())
         Finish(op, url, response.body);
     else
-        NetFail(op, url, response.error);
+        NetFail(op, url, response.error, response.Kind());
 }
 
 void MonkeyHttp::Finish(OPERATION op, const std::string& url, const std::string& body) {
@@ -163,9 +165,26 @@ void MonkeyHttp::ServerFail(OPERATION op, const std::string& url, std::int32_t c
     Message::Send(op);
 }
 
-void MonkeyHttp::NetFail(OPERATION op, const std::string& url, const std::string& error) {
+const char* MonkeyHttp::NetFailureText(platform::HttpFailure failure) {
+    switch (failure) {
+        case platform::HttpFailure::TimedOut:
+            return TEXT_NET_TIMED_OUT;
+        case platform::HttpFailure::ServerError:
+            return TEXT_NET_SERVER_ERROR;
+        case platform::HttpFailure::BadAnswer:
+            return TEXT_NET_BAD_ANSWER;
+        case platform::HttpFailure::None:
+        case platform::HttpFailure::NoConnection:
+            break;
+    }
+    return TEXT_NET_NO_CONNECTION;
+}
+
+void MonkeyHttp::NetFail(OPERATION op, const std::string& url, const std::string& error,
+                         platform::HttpFailure failure) {
     AnalyticsTool::inst().EventBuild(EventName(op, "_NET_FAIL"), {"error", error, "url", url});
     engine::LogDebug("Http 请求失败:{} ,error:{} ", NameOf(op), error);
-    UI::ContextManager::HintNetError(error);
+    // The client's own wording stays in the log and the event; the player reads a short text.
+    UI::ContextManager::HintNetError(LangProxy::Shown(NetFailureText(failure)));
     Message::Send(op);
 }

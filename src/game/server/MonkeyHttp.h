@@ -16,6 +16,7 @@
 #include "game/launch/ComponentSingleton.h"
 #include "game/server/MonkeyHandler.h"
 #include "game/server/OPERATION.h"
+#include "platform/http/HttpResponse.h"
 
 namespace platform {
 struct HttpRequest;
@@ -33,6 +34,12 @@ public:
     // Line breaks in the base64 are skipped; a CHECKIN success needs no data (it is not decoded).
     static constexpr std::int32_t UNDECODABLE_CODE = -1;
     static constexpr std::string_view UNDECODABLE_MSG = "数据解析失败";
+    // What the network-error tip says after a transfer failure (through the text table).
+    static constexpr const char* TEXT_NET_NO_CONNECTION = "连不上服务器";
+    static constexpr const char* TEXT_NET_TIMED_OUT = "连接超时";
+    static constexpr const char* TEXT_NET_SERVER_ERROR = "服务器出错了";
+    static constexpr const char* TEXT_NET_BAD_ANSWER = "服务器的回应无法读取";
+    static const char* NetFailureText(platform::HttpFailure failure);
 
     // Fills the handler map and keeps the transport across scene loads. Before it, requests are
     // still sent but a delivered answer finds no handler and counts as undecodable.
@@ -57,7 +64,8 @@ private:
     void Finish(OPERATION op, const std::string& url, const std::string& body);
     void ServerFail(OPERATION op, const std::string& url, std::int32_t code, const std::string& msg,
                     const std::string& eventError);
-    void NetFail(OPERATION op, const std::string& url, const std::string& error);
+    void NetFail(OPERATION op, const std::string& url, const std::string& error,
+                 platform::HttpFailure failure);
 
     MonkeyHandler::HandlerMap _handers;
     bool _inited = false;

@@ -75,18 +75,37 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
     return false;
 }
 
+HttpFailure FailureOf(CURLcode result) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_WRITE_ERROR:
+        case CURLE_FILESIZE_EXCEEDED:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_WEIRD_SERVER_REPLY:
+            return HttpFailure::BadAnswer;
+        default:
+            return HttpFailure::NoConnection;
+    }
+}
+
 HttpResponse MakeResponse(Transfer& t) {
     HttpResponse response;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(t.responseBody);
     if (t.result != CURLE_OK) {
         response.error = curl_easy_strerror(t.result);
+        response.failure = FailureOf(t.result);
         if (t.errorBuffer[0] != '\0') {
             response.error += ": ";
             response.error += t.errorBuffer;
         }
     } else if (!IsSuccessStatus(response.status)) {
         response.error = HttpStatusError(response.status, t.statusReason);
+        response.failure = HttpFailure::ServerError;
     }
     return response;
 }

@@ -2,6 +2,13 @@
 
 namespace platform {
 
+HttpFailure HttpResponse::Kind() const {
+    if (Succeeded()) return HttpFailure::None;
+    if (failure != HttpFailure::None) return failure;
+    if (status != 0 && !IsSuccessStatus(status)) return HttpFailure::ServerError;
+    return HttpFailure::NoConnection;
+}
+
 bool IsSuccessStatus(long status) {
     return status >= 200 && status < 300;
 }

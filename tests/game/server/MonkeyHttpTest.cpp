@@ -257,13 +257,14 @@ TEST_F(MonkeyHttpTest, AnEnvelopeAroundDataThatIsNotJsonKeepsTheTokenOutOfTheSuc
 
 TEST_F(MonkeyHttpTest, TransferFailureShowsTheErrorAndAnnouncesNoPayload) {
     OperationRecorder answers(OPERATION::BATTLE_HEART);
-    AnswerRaw(OPERATION::BATTLE_HEART, {0, "", "Timeout was reached"});
+    AnswerRaw(OPERATION::BATTLE_HEART, {0, "", "Timeout was reached", platform::HttpFailure::TimedOut});
     AnswerRaw(OPERATION::BATTLE_HEART, {503, "oops", ""});
     Http().SendPost(OPERATION::BATTLE_HEART, "{}");
     Frames(3);
     ASSERT_EQ(answers.Payloads().size(), 1u);
     EXPECT_FALSE(answers.Payloads()[0].has_value());
-    EXPECT_EQ(ShownTip(), "网络异常:Timeout was reached");
+    // The player reads a short text of the kind of failure; the client's wording goes to the event.
+    EXPECT_EQ(ShownTip(), "网络异常:连接超时");
     auto fails = analytics_.Named("BATTLE_HEART_NET_FAIL");
     ASSERT_EQ(fails.size(), 1u);
     EXPECT_EQ(fails[0].Param("error"), "Timeout was reached");
@@ -277,7 +278,32 @@ TEST_F(MonkeyHttpTest, TransferFailureShowsTheErrorAndAnnouncesNoPayload) {
     fails = analytics_.Named("BATTLE_HEART_NET_FAIL");
     ASSERT_EQ(fails.size(), 2u);
     EXPECT_NE(fails[1].Param("error").find("503"), std::string::npos);
+    EXPECT_EQ(ShownTip(), "网络异常:服务器出错了");
     EXPECT_TRUE(analytics_.Named("BATTLE_HEART_SUCC").empty());
+}
+
+TEST_F(MonkeyHttpTest, EveryKindOfTransferFailureHasItsOwnShortChineseText) {
+    const struct {
+        platform::HttpResponse answer;
+        const char* tip;
+    } cases[] = {
+        {{0, "", "Couldn't connect to server: Failed to connect to 127.0.0.1 port 8443",
+          platform::HttpFailure::NoConnection},
+         "网络异常:连不上服务器"},
+        {{0, "", "Could not resolve host: nowhere.invalid"}, "网络异常:连不上服务器"},  // no kind: no answer
+        {{0, "", "Timeout was reached", platform::HttpFailure::TimedOut}, "网络异常:连接超时"},
+        {{502, "", "HTTP 502 Bad Gateway"}, "网络异常:服务器出错了"},
+        {{200, "", "Server returned nothing (no headers, no data)", platform::HttpFailure::BadAnswer},
+         "网络异常:服务器的回应无法读取"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.error);
+        AnswerRaw(OPERATION::BATTLE_HEART, c.answer);
+        Http().SendPost(OPERATION::BATTLE_HEART, "{}");
+        Frames(3);
+        EXPECT_EQ(ShownTip(), c.tip);
+        EXPECT_EQ(analytics_.Named("BATTLE_HEART_NET_FAIL").back().Param("error"), c.answer.error);
+    }
 }
 
 TEST_F(MonkeyHttpTest, TwoQuickCallsAreTwoRequestsAndTwoAnswers) {

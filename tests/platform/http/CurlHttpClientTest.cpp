@@ -144,12 +144,14 @@ TEST_F(CurlHttpClientTest, FailuresGiveErrorTexts) {
     HttpResponse missing = Fetch(client, HttpRequest::Get(server->Url("/missing"), 5000));
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.error, "HTTP 404 Not Found");
+    EXPECT_EQ(missing.Kind(), platform::HttpFailure::ServerError);
 
     const std::string refusedUrl =
         "https://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/echo";
     HttpResponse refused = Fetch(client, HttpRequest::Get(refusedUrl, 5000));
     EXPECT_EQ(refused.status, 0);
     EXPECT_NE(refused.error.find("Couldn't connect"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.Kind(), platform::HttpFailure::NoConnection);
 }
 
 TEST_F(CurlHttpClientTest, TimeOutFires) {
@@ -158,6 +160,7 @@ TEST_F(CurlHttpClientTest, TimeOutFires) {
     HttpResponse response = Fetch(client, HttpRequest::Get(server->Url("/slow"), 300));
     EXPECT_EQ(server->SlowRequestsSeen(), 1);
     EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;
+    EXPECT_EQ(response.Kind(), platform::HttpFailure::TimedOut);
     // The server never answers on its own: only the time-out can have ended the transfer.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
@@ -168,6 +171,7 @@ TEST_F(CurlHttpClientTest, CertificateFromUnknownCaIsRefused) {
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());
     EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_EQ(response.Kind(), platform::HttpFailure::NoConnection);
 }
 
 TEST_F(CurlHttpClientTest, CertificateForAnotherHostIsRefused) {
