@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -157,7 +158,7 @@ engine::Task GameManager::LoadLists(int failures) {
         engine::LogWarning("GameManager: song list {} unusable ({}); again in {} s", activeFile,
                            active ? "too few names" : "no answer", delay);
         ShowLoadingText(GameUtil::Format(LangProxy::Shown(TEXT_LIST_RETRY), static_cast<int>(delay)));
-        co_await engine::Seconds(delay);
+        co_await WaitBeforeRetry(delay);
         ShowLoadingText(TEXT_LIST_RETRYING);
     }
 }
@@ -180,6 +181,21 @@ engine::Task GameManager::FetchInactiveList(const char* fileName) {
     _fetchingOtherList = false;
 }
 
+engine::Task GameManager::WaitBeforeRetry(float seconds) {
+    _retryNow = false;
+    if (engine::GameObject* button = loadingRetryButton.Get()) button->SetActive(true);
+    const double until = GetEngine().GetTime().TimeAsDouble() + seconds;
+    const engine::Until due(
+        [this, until] { return _retryNow || GetEngine().GetTime().TimeAsDouble() >= until; });
+    co_await due;
+    _retryNow = false;
+    if (engine::GameObject* button = loadingRetryButton.Get()) button->SetActive(false);
+}
+
+void GameManager::RetryListsNow() {
+    _retryNow = true;
+}
+
 engine::TaskOf<std::optional<std::vector<std::string>>> GameManager::RequestList(const char* fileName) {
     HttpCall call(platform::HttpRequest::Get(StoreUrl(fileName), LIST_TIMEOUT_MS));
     platform::HttpResponse answer = co_await call;
@@ -200,7 +216,7 @@ engine::Task GameManager::RecoverCatalogue() {
     if (menu) menu->ShowInterfaceOnClick(loadingCanvasGroup.Get());
     ShowLoadingText(
         GameUtil::Format(LangProxy::Shown(TEXT_LIST_RETRY), static_cast<int>(RetryDelaySeconds(0))));
-    co_await engine::Seconds(RetryDelaySeconds(0));
+    co_await WaitBeforeRetry(RetryDelaySeconds(0));
     ShowLoadingText(TEXT_LIST_RETRYING);
     co_await LoadLists(1);
     if ((menu = MenuManager::Instance())) menu->ReturnButtonOnclick();

@@ -14,7 +14,7 @@
 //
 // When a song list cannot be had, or the active list cannot fill a question, the loading panel
 // stays up with a message and the lists are asked for again after 1, 2, 4 … up to 30 seconds; no
-// question is ever built from too few names.
+// question is ever built from too few names. Meanwhile the panel's "重试" button asks at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -100,9 +100,10 @@ public:
     engine::Ref<engine::CanvasGroup> wrongCanvasGroup;
     engine::Ref<engine::CanvasGroup> loadingCanvasGroup;
     engine::Ref<engine::Slider> loadingSlider;
-    engine::Ref<engine::Text> loadingText;      // the loading panel's message
-    engine::Ref<engine::Text> addGoldText;      // the right panel's gold line
-    engine::Ref<engine::CanvasGroup> BuyPower;  // the energy panel
+    engine::Ref<engine::Text> loadingText;               // the loading panel's message
+    engine::Ref<engine::GameObject> loadingRetryButton;  // shown while waiting to ask for the lists again
+    engine::Ref<engine::Text> addGoldText;               // the right panel's gold line
+    engine::Ref<engine::CanvasGroup> BuyPower;           // the energy panel
     std::int32_t randomGoldNumber = 0;
     engine::TemplatePtr goldPrefab;          // one flying coin
     engine::TemplatePtr notePrefab;          // one flying money note
@@ -130,6 +131,8 @@ public:
     void GoldPlus(int gold);
     void PlayMoneyAnimation();
     void SwitchRedBtn(engine::GameObject* redPackBtn);
+    // Ends the wait before the song lists are asked for again (the loading panel's retry button).
+    void RetryListsNow();
     void OpenLottery() {}
 
     std::int32_t NoLookAdvNum() const { return noLookAdvNum; }
@@ -164,6 +167,8 @@ private:
     engine::Task DownloadMusic(std::uint64_t question);
     static platform::ClipCache* KeptClips();  // the clip cache in force, if any
     engine::Task RecoverCatalogue();
+    // Waits `seconds` before the lists are asked for again, or until the player asks at once.
+    engine::Task WaitBeforeRetry(float seconds);
     engine::Task PlayGoldSound(int times);
     engine::Task ShowRightAnswerThenPlayNext();
     void MarkRightAnswer(bool shown);
@@ -196,5 +201,6 @@ private:
     bool _fetchingOtherList = false;
     bool _goldListening = false;
     bool _showingRightAnswer = false;
+    bool _retryNow = false;
     engine::Tween _songFade;
 };

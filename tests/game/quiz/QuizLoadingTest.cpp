@@ -94,6 +94,29 @@ TEST_F(QuizLoadingTest, BeforeTheFiftiethQuestionAMissingFullListHoldsNothingUp)
     ExpectTheQuizStartsWithout("musicname.csv", "top50.csv", 0);
 }
 
+TEST_F(QuizLoadingTest, TheRetryButtonAsksForTheListsAtOnceAndOnlyShowsWhileWaiting) {
+    constexpr const char* RETRY = "QuizCanvas/LoadingPanel/RetryButton";
+    // The active list (Top 50 before the fiftieth question) fails four times: the fourth pause
+    // would be 8 seconds.
+    for (int round = 0; round < 4; ++round)
+        http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
+                        platform::HttpResponse{503, "", {}});
+    ServeCatalogue();
+    LoadQuizScene();
+    ASSERT_TRUE(RunUntil([this] { return ListRequests("top50.csv") == 4; }, 20.0));
+    RunSeconds(0.2);
+    EXPECT_EQ(Label(LOADING_TEXT), "歌曲列表加载失败，8秒后重试");
+    ASSERT_TRUE(Find(RETRY)->ActiveInHierarchy());
+    EXPECT_EQ(Label(std::string(RETRY) + "/Label"), "重试");
+    ASSERT_TRUE(Tap(RETRY));
+    Frames(3);
+    EXPECT_EQ(ListRequests("top50.csv"), 5) << "asked at once, not after 8 seconds";
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->IsReady(); }, 10.0));
+    EXPECT_FALSE(Find(RETRY)->ActiveInHierarchy());
+    RunSeconds(0.3);  // the panel fades out
+    EXPECT_EQ(Alpha(LOADING), 0.0f);
+}
+
 TEST_F(QuizLoadingTest, ListsTooThinForAQuestionAreAskedForAgainAndBuildNothing) {
     // Three accepted names (and a Latin one) cannot fill a question.
     http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
