@@ -45,9 +45,34 @@ bool LooksLikeLocalTime(const std::string& text) {
 
 std::string UsageText() {
     return "usage: lyricanto [--data-dir DIR] [--assets DIR] [--settings FILE] [--headless] [--script FILE]\n"
-           "                 [--fixed-step SECONDS] [--fast] [--now YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--seed N]\n"
+           "                 [--fixed-step SECONDS] [--fast] [--now YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--seed "
+           "N]\n"
            "                 [--analytics-log FILE] [--log-level LEVEL] [--frames N] [--window WxH]\n"
            "                 [--print-saved-data] [--help] [--version]\n";
+}
+
+std::string HelpText() {
+    return UsageText() +
+           "\n"
+           "A portrait song-quiz game. Without options it plays in a window against the local dev server.\n"
+           "\n"
+           "  --data-dir DIR            where the player's data is kept (default: the user's data folder)\n"
+           "  --assets DIR              the packaged assets (default: found beside the build or install)\n"
+           "  --settings FILE           deployment settings (JSON: server origin, song store, cipher, CA)\n"
+           "  --headless                no window and no sound, on a manual clock\n"
+           "  --script FILE             run an automation script, then quit (status 0 when it passed)\n"
+           "  --fixed-step SECONDS      headless: game time per frame (default 1/60)\n"
+           "  --fast                    headless: frames as fast as they go, not paced to real time\n"
+           "  --now YYYY-MM-DDTHH:MM:SS start the clock at this local time\n"
+           "  --tz ZONE                 the clock's time zone (default: the system's)\n"
+           "  --seed N                  seed of every random draw, so runs repeat\n"
+           "  --analytics-log FILE      where the analytics stand-ins write their events\n"
+           "  --log-level LEVEL         debug, info, warning, error or off\n"
+           "  --frames N                quit after N frames\n"
+           "  --window WxH              window size in pixels (default 540x960)\n"
+           "  --print-saved-data        print the stored preferences and save file as JSON, then quit\n"
+           "  -h, --help                this text\n"
+           "  --version                 the program's version\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -56,8 +81,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
     using ValueHandler = std::function<std::string(const std::string&)>;  // returns an error text
     const std::map<std::string, ValueHandler> withValue = {
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--assets",
+         [&](const std::string& v) {
+             o.assetsDir = v;
+             return std::string();
+         }},
         {"--settings",
          [&](const std::string& v) {
              o.settingsFile = v;
@@ -68,14 +101,23 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              o.scriptFile = v;
              return IsReadableFile(v) ? std::string() : "cannot read the script file " + v;
          }},
-        {"--analytics-log", [&](const std::string& v) { o.analyticsLog = v; return std::string(); }},
+        {"--analytics-log",
+         [&](const std::string& v) {
+             o.analyticsLog = v;
+             return std::string();
+         }},
         {"--log-level",
          [&](const std::string& v) {
-             if (!engine::Log::ParseLevel(v)) return "--log-level takes debug, info, warning, error or off, not " + v;
+             if (!engine::Log::ParseLevel(v))
+                 return "--log-level takes debug, info, warning, error or off, not " + v;
              o.logLevel = v;
              return std::string();
          }},
-        {"--tz", [&](const std::string& v) { o.timeZone = v; return std::string(); }},
+        {"--tz",
+         [&](const std::string& v) {
+             o.timeZone = v;
+             return std::string();
+         }},
         {"--now",
          [&](const std::string& v) {
              o.now = v;
@@ -105,13 +147,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--window",
          [&](const std::string& v) {
-             return ParseWindowSize(v, o.windowWidth, o.windowHeight) ? std::string()
-                                                                      : "--window takes WIDTHxHEIGHT, not " + v;
+             return ParseWindowSize(v, o.windowWidth, o.windowHeight)
+                        ? std::string()
+                        : "--window takes WIDTHxHEIGHT, not " + v;
          }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless}, {"--fast", &o.fast},       {"--print-saved-data", &o.printSavedData},
-        {"--help", &o.help},         {"--version", &o.version},
+        {"--headless", &o.headless}, {"--fast", &o.fast}, {"--print-saved-data", &o.printSavedData},
+        {"--help", &o.help},         {"-h", &o.help},     {"--version", &o.version},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {

@@ -36,5 +36,7 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// The usage line and one line per option, for --help.
+std::string HelpText();
 
 }  // namespace app

@@ -97,7 +97,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (!parsed.error.empty()) return Fail(EXIT_USAGE, parsed.error);
     const CommandLine& o = parsed.options;
     if (o.help) {
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     }
     if (o.version) {

@@ -103,6 +103,8 @@ platform::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>&
         const std::string* text = nullptr;
         if (argument == "--help" || argument == "-h") {
             line.mode = Mode::Help;
+        } else if (argument == "--version") {
+            line.mode = Mode::Version;
         } else if (argument == "--quoted-answers") {
             options.quotedAnswers = true;
         } else if (argument == "--encrypt-config") {
@@ -182,6 +184,8 @@ The reward API, the configuration document and the song store on one HTTPS origi
   --seed N                 seed for amounts and robberies (default random)
   --test-hooks             enable the /__test/ endpoints (faults, clock) on loopback
   --fault FAULT            a test fault, TARGET=KIND[:ARG][@COUNT] (see src/devserver/README.md)
+  -h, --help               this text
+  --version                the program's version
 
 When ready it prints one line: "ready origin=URL songs=URL ca=FILE".
 approve pays cash-outs under review (--refuse refunds them instead), also while the server runs.

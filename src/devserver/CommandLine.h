@@ -46,7 +46,7 @@ struct ApproveOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Serve, Approve, Help };
+    enum class Mode { Serve, Approve, Help, Version };
     Mode mode = Mode::Serve;
     ServeOptions serve;
     ApproveOptions approve;

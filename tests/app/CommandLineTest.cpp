@@ -4,12 +4,14 @@
 
 namespace {
 
-app::CommandLineResult Parse(std::vector<std::string> args) { return app::ParseCommandLine(args); }
+app::CommandLineResult Parse(std::vector<std::string> args) {
+    return app::ParseCommandLine(args);
+}
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
-    auto r = Parse({"--headless", "--fast", "--frames", "600", "--fixed-step=0.5", "--seed", "42",
-                    "--window", "720x1280", "--tz", "Asia/Shanghai", "--now", "2020-08-14T23:59:50",
-                    "--data-dir", "/tmp/x", "--log-level=debug", "--print-saved-data"});
+    auto r = Parse({"--headless", "--fast", "--frames", "600", "--fixed-step=0.5", "--seed", "42", "--window",
+                    "720x1280", "--tz", "Asia/Shanghai", "--now", "2020-08-14T23:59:50", "--data-dir",
+                    "/tmp/x", "--log-level=debug", "--print-saved-data"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +26,23 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.now, "2020-08-14T23:59:50");
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.logLevel, "debug");
+}
+
+TEST(CommandLine, HelpListsEveryOptionOnItsOwnLineAndTakesTheShortForm) {
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    const std::string help = app::HelpText();
+    for (const char* option :
+         {"--data-dir", "--assets", "--settings", "--headless", "--script", "--fixed-step", "--fast", "--now",
+          "--tz", "--seed", "--analytics-log", "--log-level", "--frames", "--window", "--print-saved-data",
+          "--help", "--version"}) {
+        // One line that starts with the option (after the indent) and says what it does.
+        const std::string start = std::string(option == std::string("--help") ? "\n  -h, " : "\n  ") + option;
+        const auto at = help.find(start);
+        ASSERT_NE(at, std::string::npos) << option;
+        const auto end = help.find('\n', at + 1);
+        EXPECT_GT(end - at, start.size() + 10) << option;
+    }
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {

@@ -24,6 +24,12 @@ TEST(OptionsTest, DefaultsAreTheGamesDefaults) {
     EXPECT_TRUE(std::filesystem::exists(options.songsDir / "musicname.csv")) << options.songsDir;
 }
 
+TEST(OptionsTest, HelpAndVersionAreModesOfTheirOwn) {
+    EXPECT_EQ(CommandLine::Parse({"-h"})->mode, CommandLine::Mode::Help);
+    EXPECT_EQ(CommandLine::Parse({"--version"})->mode, CommandLine::Mode::Version);
+    EXPECT_NE(CommandLine::Usage().find("--version"), std::string::npos);
+}
+
 TEST(OptionsTest, EveryOptionIsRead) {
     auto line = CommandLine::Parse({"--state-dir",
                                     "/tmp/s",

@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
         case devserver::CommandLine::Mode::Help:
             std::cout << devserver::CommandLine::Usage();
             return 0;
+        case devserver::CommandLine::Mode::Version:
+            std::cout << "lyricanto-devserver " << LYRICANTO_VERSION << '\n';
+            return 0;
         case devserver::CommandLine::Mode::Approve:
             return devserver::ApproveCommand::Run(line->approve, std::cout, std::cerr);
         case devserver::CommandLine::Mode::Serve:
