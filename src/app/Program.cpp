@@ -105,6 +105,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     if (!o.logLevel.empty()) engine::Log::ForceLevel(*engine::Log::ParseLevel(o.logLevel));
+    engine::Log::AlignDefaultLogger();
 
     engine::TimeZone zone = engine::TimeZone::System();
     if (!o.timeZone.empty()) {

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/Log.h"
+#include "platform/device/QuietStandardError.h"
+
 namespace engine {
 namespace {
 
@@ -45,18 +48,26 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string* error) {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("audio init");
-    if (Mix_OpenAudioDevice(DEVICE_FREQUENCY, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK_FRAMES, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        auto result = fail("audio device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return result;
+    {
+        // Without a sound card the audio libraries print their own diagnostics while SDL probes
+        // for a device; the one clear reason is what the caller reports.
+        platform::QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("audio init");
+        if (Mix_OpenAudioDevice(DEVICE_FREQUENCY, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK_FRAMES, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+            auto result = fail("audio device");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return result;
+        }
     }
     int frequency = 0;
     uint16_t format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    LogDebug("audio: opened the default device through {} at {} Hz, {} channels", driver ? driver : "?", frequency,
+             channels);
     return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(frequency, format, channels));
 }
 

@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+
+constexpr const char* LINE_PATTERN = "[%H:%M:%S.%e] [%^%l%$] %v";
 struct LogState {
     std::mutex mutex;
     bool enabled = true;
@@ -39,7 +41,7 @@ std::shared_ptr<spdlog::logger>& Logger(LogState& state) {
     if (!state.logger) {
         state.logger = spdlog::stderr_color_mt("lyricanto");
         state.logger->set_level(spdlog::level::trace);  // our own threshold decides
-        state.logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        state.logger->set_pattern(LINE_PATTERN);
     }
     return state.logger;
 }
@@ -88,6 +90,12 @@ void Log::ClearForcedLevel() {
 std::optional<LogLevel> Log::ForcedLevel() {
     std::lock_guard lock(State().mutex);
     return State().forced;
+}
+
+void Log::AlignDefaultLogger() {
+    std::lock_guard lock(State().mutex);
+    spdlog::set_pattern(LINE_PATTERN);
+    spdlog::set_level(State().forced ? ToSpd(*State().forced) : spdlog::level::info);
 }
 
 void Log::SetSink(Sink sink) {

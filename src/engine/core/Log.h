@@ -27,6 +27,9 @@ public:
     // Lines below this level are dropped even when enabled (default Debug).
     static void SetMinimumLevel(LogLevel level);
     static void ForceLevel(LogLevel level);
+    // The platform layer logs through spdlog's default logger: give it our line format, and the
+    // forced level when there is one (else info), so all lines read alike.
+    static void AlignDefaultLogger();
     static void ClearForcedLevel();
     static std::optional<LogLevel> ForcedLevel();
 

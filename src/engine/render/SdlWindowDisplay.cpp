@@ -2,6 +2,7 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/input/SdlInputTranslator.h"
+#include "platform/device/QuietStandardError.h"
 
 namespace engine {
 
@@ -10,8 +11,13 @@ platform::Result<std::unique_ptr<SdlWindowDisplay>> SdlWindowDisplay::Create(con
     // candidate list.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return platform::Error{std::string("cannot start the video system: ") + SDL_GetError()};
+    {
+        // Probing for a display prints the display libraries' own complaints when there is none;
+        // the reason we return is the one the player reads.
+        platform::QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            return platform::Error{std::string("cannot start the video system: ") + SDL_GetError()};
+        }
     }
     WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height,

@@ -249,10 +249,12 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
         // A title heard before plays from the clip cache; a kept clip that no longer decodes is
         // dropped and fetched again like any other.
         if (std::optional<std::string> kept = KeptClips() ? KeptClips()->Read(name) : std::nullopt) {
+            engine::LogDebug("clip '{}': from the clip cache", name);
             SongClip::Decoded decoded = co_await SongClip::Decode(std::move(*kept), name);
             if (question != _question) co_return;
             if (decoded) {
                 clip = std::move(decoded).Value();
+                engine::LogDebug("clip '{}': decoded, {:.1f} s", name, clip->Length());
                 co_return;
             }
             engine::LogWarning("GameManager: the kept clip of '{}' does not decode; fetching it again", name);
@@ -262,14 +264,19 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
         platform::HttpResponse answer = co_await call;
         if (question != _question) co_return;
         if (answer.Succeeded()) {
+            engine::LogDebug("clip '{}': downloaded, {} bytes", name, answer.body.size());
             SongClip::Decoded decoded = co_await SongClip::Decode(answer.body, name);
             // Whole and playable: worth keeping even when the question moved on meanwhile.
             if (decoded && KeptClips()) KeptClips()->Store(name, answer.body);
             if (question != _question) co_return;
             if (decoded) {
                 clip = std::move(decoded).Value();
+                engine::LogDebug("clip '{}': decoded, {:.1f} s", name, clip->Length());
                 co_return;
             }
+            engine::LogWarning("clip '{}': not decoded: {}", name, decoded.ErrorMessage());
+        } else {
+            engine::LogDebug("clip '{}': not downloaded: {}", name, answer.error);
         }
         ++attempts;
         engine::LogWarning("重新尝试加载歌曲");
@@ -300,6 +307,11 @@ void GameManager::PlayNextMusic() {
         source->SetClip(clip);
         source->Play();
         source->SetVolume(1.0f);
+        if (clip) {
+            engine::LogDebug("clip '{}': started", rightMusicName);
+        } else {
+            engine::LogDebug("question '{}' started without its clip", rightMusicName);
+        }
     }
     if (clip && KeptClips()) KeptClips()->MarkPlayed(rightMusicName);
 }

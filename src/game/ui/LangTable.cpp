@@ -73,7 +73,6 @@ std::optional<LangTable> LangTable::FromPacked(std::span<const std::uint8_t> pac
 
 std::optional<LangTable> LangTable::FromText(std::string_view text) {
     const std::string xml = ValidUtf8(CutAfterPlistEnd(text));
-    engine::LogDebug("{}", xml);
     if (xml.size() > std::numeric_limits<uint32_t>::max()) return std::nullopt;
     plist_t rawRoot = nullptr;
     plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &rawRoot);
@@ -111,6 +110,11 @@ std::optional<LangTable> LangTable::FromText(std::string_view text) {
         }
         table._languages.push_back(std::move(language));
     });
+    // A summary, not the table itself: the whole text would bury every other line of a debug log.
+    std::size_t texts = 0;
+    for (const Language& language : table._languages)
+        texts += language.entries.size();
+    engine::LogDebug("Lang: {} language(s), {} texts, {} bytes of text", table._languages.size(), texts, xml.size());
     return table;
 }
 
