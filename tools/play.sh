@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the built game against the local dev server: starts lyricanto-devserver in the background
-# (unless one already listens on its default port), waits for its "ready" line, runs the game, and
-# stops the server again when the game exits. The server's log goes to a temporary file.
+# (unless our dev server already listens on its default port), waits for its "ready" line, runs the
+# game, and stops the server again when the game exits. The server's log goes to a temporary file.
+# When the default port is taken by something else, the server takes a free port and the game is
+# given a settings file that points at it (unless the options bring their own --settings).
 # Without a display it plays 10 seconds headless, unless the options already ask for --headless.
 # Usage: tools/play.sh BUILD_DIR [game options...]
 set -euo pipefail
@@ -12,20 +14,42 @@ game="$build/src/lyricanto"
 server="$build/src/lyricanto-devserver"
 port=8443  # the game's built-in origin is https://127.0.0.1:8443
 
+state_dir="${XDG_STATE_HOME:-$HOME/.local/state}/lyricanto-devserver"
+
 server_pid=
+settings_file=
 stop_server() {
   if [ -n "$server_pid" ]; then
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
+  [ -z "$settings_file" ] || rm -f "$settings_file"
 }
 trap stop_server EXIT
 
+# Only our dev server holds a certificate signed by the CA in its state folder.
+is_our_server() {
+  [ -f "$state_dir/ca.pem" ] && command -v openssl >/dev/null &&
+    openssl s_client -connect "127.0.0.1:$port" -CAfile "$state_dir/ca.pem" -verify_return_error \
+      -verify_ip 127.0.0.1 </dev/null >/dev/null 2>&1
+}
+
+server_args=()
 if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-  echo "A server already listens on 127.0.0.1:$port: playing against it." >&2
+  if is_our_server; then
+    echo "The dev server already listens on 127.0.0.1:$port: playing against it." >&2
+    server=
+  else
+    echo "Port $port is taken by another program: the dev server takes a free port instead." >&2
+    server_args=(--port 0)
+  fi
+fi
+
+if [ -z "$server" ]; then
+  :
 elif [ -x "$server" ]; then
   log=$(mktemp "${TMPDIR:-/tmp}/lyricanto-devserver.XXXXXX")
-  "$server" >"$log" 2>&1 &
+  "$server" "${server_args[@]}" >"$log" 2>&1 &
   server_pid=$!
   # It writes its CA and certificate on the first start, then prints the ready line.
   for _ in $(seq 150); do
@@ -42,7 +66,24 @@ elif [ -x "$server" ]; then
     echo "The dev server gave no ready line in 15 s; its log: $log" >&2
     exit 1
   fi
-  echo "Dev server: $(grep -m1 '^ready ' "$log") (log: $log)" >&2
+  ready=$(grep -m1 '^ready ' "$log")
+  echo "Dev server: $ready (log: $log)" >&2
+  origin=$(sed -n 's/.*origin=\([^ ]*\).*/\1/p' <<<"$ready")
+  if [ "$origin" != "https://127.0.0.1:$port" ]; then
+    own_settings=false
+    for arg in "$@"; do case "$arg" in --settings|--settings=*) own_settings=true ;; esac; done
+    if $own_settings; then
+      echo "Your --settings decide where the game connects; the dev server is at $origin." >&2
+    else
+      songs=$(sed -n 's/.*songs=\([^ ]*\).*/\1/p' <<<"$ready")
+      ca=$(sed -n 's/.*ca=\(.*\)$/\1/p' <<<"$ready")
+      settings_file=$(mktemp "${TMPDIR:-/tmp}/lyricanto-settings.XXXXXX")
+      printf '{"rewardServerOrigin": "%s", "songStoreBaseUrl": "%s", "caFile": "%s"}\n' \
+        "$origin" "$songs" "$ca" >"$settings_file"
+      set -- --settings "$settings_file" "$@"
+      echo "The game plays against $origin." >&2
+    fi
+  fi
 else
   echo "No dev server at $server: the game runs without its reward server and song store." >&2
 fi

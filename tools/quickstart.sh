@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One entry point for a fresh machine: installs what is missing, builds, then runs the game or the tests.
-#   tools/quickstart.sh run    build and play against the local dev server
-#   tools/quickstart.sh test   build and run the whole test suite (it also installs the build into
-#                              a temporary prefix and plays a few headless frames from there)
+#   tools/quickstart.sh run    build the game and the dev server only, and play against it
+#   tools/quickstart.sh test   build everything and run the whole test suite (it also installs the
+#                              build into a temporary prefix and plays a few headless frames there)
+# JOBS sets the build's (and the tests') parallelism; the default is every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,23 +32,30 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+JOBS=${JOBS:-$(nproc)}
+
+# build TYPE [TARGET...]: every target when none is named.
 build() {
   local type=$1
+  shift
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
   cmake -S . -B "build/$type" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-  cmake --build "build/$type" -j "$(nproc)"
+  cmake --build "build/$type" -j "$JOBS" "${targets[@]}"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build Release
+    # What playing needs: the two programs (their data, sounds, art and song clips come with them).
+    build Release lyricanto lyricanto-devserver
     shift
     exec tools/play.sh build/Release "$@"
     ;;
   test)
     install_missing
     build Debug
-    ctest --test-dir build/Debug --output-on-failure -j "$(nproc)"
+    ctest --test-dir build/Debug --output-on-failure -j "$JOBS"
     ;;
   deps)
     install_missing
