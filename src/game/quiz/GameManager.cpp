@@ -435,6 +435,8 @@ engine::Task GameManager::ShowRightAnswerThenPlayNext() {
     MarkRightAnswer(false);
     _showingRightAnswer = false;
     PlayNextMusic();
+    // The player may have gone to another tab meanwhile; the song waits for the quiz tab there.
+    if (GameData::Instance().thisInerface != 1) PauseMusic(true);
 }
 
 void GameManager::MarkRightAnswer(bool shown) {

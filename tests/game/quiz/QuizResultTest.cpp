@@ -209,6 +209,21 @@ TEST_F(QuizResultTest, ALostQuestionShowsItsRightTitleInGreenBeforeTheNextSong) 
     EXPECT_TRUE(Quiz().audioSource->IsPlaying());
 }
 
+TEST_F(QuizResultTest, ATabChosenWhileTheRightTitleShowsKeepsTheNextSongSilent) {
+    Start();
+    Answer(false);
+    ASSERT_TRUE(Tap(WRONG_NEXT));
+    RunSeconds(0.3);
+    ASSERT_TRUE(Quiz().IsShowingRightAnswer());
+    ASSERT_TRUE(Tap("QuizCanvas/TabBar/Tab2"));
+    RunSeconds(GameManager::RIGHT_ANSWER_SHOWN_SECONDS + GameManager::SONG_FADE_SECONDS);
+    EXPECT_FALSE(Quiz().IsShowingRightAnswer());
+    EXPECT_FALSE(Quiz().audioSource->IsPlaying() && !Quiz().audioSource->IsPaused());
+    ASSERT_TRUE(Tap("QuizCanvas/TabBar/Tab1"));
+    RunSeconds(0.6);
+    EXPECT_TRUE(Quiz().audioSource->IsPlaying());
+}
+
 TEST_F(QuizResultTest, ASecondWrongAnswerLeadsOnThroughTheNextLookWithoutAVideo) {
     Start();
     const std::string right = Quiz().rightMusicName;
