@@ -170,7 +170,8 @@ void GlobalGameManager::StartGame(const std::string& source, float) {
     AnalyticsTool::inst().EventBuild("GameStart", {"source", source});
     AdTool::inst().RequestDefault(source);
     UI::ContextManager::Instance().PopAll({&UI::UIType::SceneLoadingView});
-    SceneMgr::Instance()->LoadSceneAsync(LocalGlobalSetting::SCENE_GAME, true, {}, 0.0f);
+    // This game plays in the quiz scene; there is no separate game scene to load.
+    SceneMgr::Instance()->LoadSceneAsync(LocalGlobalSetting::SCENE_PLAY, true, {}, 0.0f);
 }
 
 void GlobalGameManager::GameOver(const std::string& source) {

@@ -15,7 +15,9 @@ class LocalGlobalSetting {
 public:
     static constexpr std::string_view SCENE_LAUNCHER = "GameLauncher";
     static constexpr std::string_view SCENE_HOME = "SampleScene";
-    static constexpr std::string_view SCENE_GAME = "GameScene";
+    static constexpr std::string_view SCENE_GAME = "GameScene";  // not part of this game
+    // Where a game started from the home screen is played: the quiz scene.
+    static constexpr std::string_view SCENE_PLAY = SCENE_HOME;
     static constexpr std::string_view SCENE_LEVEL = "LevelScene";
     static constexpr std::string_view SCENE_LOADING = "Loading";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,7 @@ TEST_F(GlobalGameManagerTest, AnInterstitialFollowsALongAbsenceButNotOurOwnVideo
         {"ten minutes away", false, 600.0, true, true},
         {"a minute away", false, 60.0, true, false},
         {"our rewarded video, ten minutes", true, 600.0, false, false},
+        {"our rewarded video, a whole day", true, 86400.0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,42 +240,88 @@ TEST_F(GlobalGameManagerTest, AnInterstitialFollowsALongAbsenceButNotOurOwnVideo
 
 // ---- score and game flow -----------------------------------------------------------------------
 
-TEST_F(GlobalGameManagerTest, TheFrameworkFlowOperationsReportAndMoveOn) {
+TEST_F(GlobalGameManagerTest, TheScoreRecordsANewBestOnlyWhenItReachesTheBest) {
     TGameData::SetBestScore(3);
     GlobalGameManager::SetCurScore(2);
     EXPECT_FALSE(GlobalGameManager::newScoreRecord);
-    GlobalGameManager::SetCurScore(5);
+    GlobalGameManager::SetCurScore(3);
     EXPECT_TRUE(GlobalGameManager::newScoreRecord);
+    GlobalGameManager::SetCurScore(5);
+    EXPECT_EQ(GlobalGameManager::CurScore(), 5);
     EXPECT_EQ(TGameData::BestScore(), 5);
+    EXPECT_EQ(GlobalGameManager::heart(), 0);
+    EXPECT_FALSE(GlobalGameManager::IsInGame());
+}
 
-    std::vector<MsgType> posts;
-    MessageListener record{[&posts](const std::any&) { posts.push_back(MsgType::GAME_REVIVAL); }};
-    MessageListener restart{[&posts](const std::any&) { posts.push_back(MsgType::GAME_RESTART); }};
-    Message::AddListener(MsgType::GAME_REVIVAL, record);
+TEST_F(GlobalGameManagerTest, EachFlowOperationReportsItsSourceRequestsAdsAndPostsItsMessage) {
+    std::vector<std::string> posts;
+    MessageListener revival{[&posts](const std::any&) { posts.push_back("GAME_REVIVAL"); }};
+    MessageListener restart{[&posts](const std::any&) { posts.push_back("GAME_RESTART"); }};
+    Message::AddListener(MsgType::GAME_REVIVAL, revival);
     Message::AddListener(MsgType::GAME_RESTART, restart);
+    RegisterLaunchScenes();
+    GlobalGameManager::state = GameRunState::MENU;
 
-    manager_->GameOver("Level");
-    EXPECT_EQ(GlobalGameManager::state, GameRunState::LOSE);
-    manager_->ResurrectionGame();
-    EXPECT_EQ(GlobalGameManager::state, GameRunState::PLAYING);
-    manager_->RestartGame("Pause");
-    manager_->ToHome("Pause");
-    EXPECT_EQ(posts, (std::vector<MsgType>{MsgType::GAME_REVIVAL, MsgType::GAME_RESTART}));
-    EXPECT_EQ(playStates_.back(), MsgSubType::GAME_STOP);
-    EXPECT_EQ(analytics_.Named("GameFinish").at(0).Param("source"), "Level");
-    EXPECT_EQ(analytics_.Named("GameResurrection").size(), 1u);
-    EXPECT_EQ(analytics_.Named("GameRestart").at(0).Param("source"), "Pause");
-    Message::RemoveListener(MsgType::GAME_REVIVAL, record);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* event;     // analytics event, "" = none
+        const char* source;    // its "source", nullptr = no parameter
+        const char* adSource;  // the ad preload's source, "" = none
+        const char* post;      // message posted, "" = none
+        GameRunState state;    // afterwards
+    };
+    const Case cases[] = {
+        {"start", [this] { manager_->StartGame("Home"); }, "GameStart", "Home", "Home", "",
+         GameRunState::MENU},
+        {"game over", [this] { manager_->GameOver("Level"); }, "GameFinish", "Level", "Level", "",
+         GameRunState::LOSE},
+        {"revive", [this] { manager_->ResurrectionGame(); }, "GameResurrection", nullptr, "ReviveGame",
+         "GAME_REVIVAL", GameRunState::PLAYING},
+        {"restart", [this] { manager_->RestartGame("Pause"); }, "GameRestart", "Pause", "", "GAME_RESTART",
+         GameRunState::PLAYING},
+        {"home", [this] { manager_->ToHome("PauseHome"); }, "", nullptr, "PauseHome", "GAME_STOP",
+         GameRunState::PLAYING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        analytics_.events.clear();
+        posts.clear();
+        playStates_.clear();
+        c.run();
+        std::vector<test::TrackedEvent> flow;
+        for (const char* name : {"GameStart", "GameFinish", "GameResurrection", "GameRestart"})
+            for (const auto& e : analytics_.Named(name))
+                flow.push_back(e);
+        if (*c.event) {
+            ASSERT_EQ(flow.size(), 1u);
+            EXPECT_EQ(flow[0].id, c.event);
+            if (c.source)
+                EXPECT_EQ(flow[0].Param("source"), c.source);
+            else
+                EXPECT_TRUE(flow[0].params.empty());
+        } else {
+            EXPECT_TRUE(flow.empty());
+        }
+        const std::string adLine = std::string("AdTool tag:RequestDefault , source:") + c.adSource + ".";
+        const bool requested = std::find(log.lines.begin(), log.lines.end(), adLine) != log.lines.end();
+        EXPECT_EQ(requested, *c.adSource != 0);
+        if (playStates_.size() == 1 && playStates_[0] == MsgSubType::GAME_STOP) posts.push_back("GAME_STOP");
+        EXPECT_EQ(posts, *c.post ? std::vector<std::string>{c.post} : std::vector<std::string>{});
+        EXPECT_EQ(GlobalGameManager::state, c.state);
+    }
+    Message::RemoveListener(MsgType::GAME_REVIVAL, revival);
     Message::RemoveListener(MsgType::GAME_RESTART, restart);
 }
 
 TEST_F(GlobalGameManagerTest, StartGameCoversTheLoadWithTheOverlayAndLaunchToHomeDropsTheLaunchView) {
-    RegisterScene("GameScene", [](engine::Scene&) {});
     RegisterLaunchScenes();
     manager_->StartGame("Home");
-    EXPECT_EQ(analytics_.Named("GameStart").at(0).Param("source"), "Home");
     EXPECT_TRUE(Stack().GetUIType(UI::UIType::SceneLoadingView)) << "the overlay is up during the load";
-    EXPECT_TRUE(RunUntil([] { return SceneMgr::CurrentSceneName() == "GameScene"; }, 0.5));
+    EXPECT_TRUE(RunUntil([] { return SceneMgr::CurrentSceneName() == "SampleScene"; }, 0.5))
+        << "the quiz scene is where a game is played";
+    EXPECT_EQ(homeBuilds_, 1);
     Frames(1);
     EXPECT_FALSE(Stack().GetUIType(UI::UIType::SceneLoadingView));
 
