@@ -4,10 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/launch/GlobalGameManager.h"
+#include "game/launch/HomeView.h"
 #include "game/launch/LaunchView.h"
 #include "game/launch/SceneLoadingView.h"
 #include "game/launch/SceneMgr.h"
 #include "game/launch/ThirdInit.h"
+#include "game/rewards/RedPackageButton.h"
 
 void RegisterLaunchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ThirdInit>("ThirdInit").Method("OnAdClose", &ThirdInit::OnAdClose);
@@ -24,6 +26,16 @@ void RegisterLaunchComponents(engine::ComponentRegistry& registry) {
         .Field("hintIcon", &SceneLoadingView::hintIcon)
         .Field("hintTxt", &SceneLoadingView::hintTxt)
         .Field("process", &SceneLoadingView::process);
+    registry.Register<HomeView>("HomeView")
+        .Field("nativeAdTypes", &HomeView::nativeAdTypes)
+        .Field("adParent", &HomeView::adParent)
+        .Field("btnStart", &HomeView::btnStart)
+        .Field("btnSetting", &HomeView::btnSetting)
+        .Field("btnHelp", &HomeView::btnHelp)
+        .Field("redPackageButton", &HomeView::redPackageButton)
+        .Method("OnStartClick", &HomeView::OnStartClick)
+        .Method("OnSettingClick", &HomeView::OnSettingClick)
+        .Method("OnHelpClick", &HomeView::OnHelpClick);
     registry.Register<SceneMgr>("SceneMgr");
     registry.Register<GlobalGameManager>("GlobalGameManager");
 }

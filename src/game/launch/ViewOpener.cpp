@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/battle/BattleContexts.h"
+#include "game/launch/HomeContext.h"
 #include "game/launch/SceneLoadingContext.h"
 #include "game/rewards/RedBaseContext.h"
 #include "game/rewards/RedPackageFlyContext.h"
@@ -133,6 +134,10 @@ using Opener = std::function<std::string(const ViewValues&)>;
 const std::map<std::string, Opener>& Openers() {
     using UI::UIType;
     static const std::map<std::string, Opener> openers{
+        {"HomeView",
+         [](const ViewValues& v) {
+             return Plain(v, [] { UI::ContextManager::PushContext(std::make_shared<HomeContext>(), true); });
+         }},
         {"SceneLoadingView",
          [](const ViewValues& v) {
              return Plain(
