@@ -13,6 +13,7 @@
 #include "game/config/My.h"
 #include "game/config/TGameData.h"
 #include "game/config/remote/NumberConfig.h"
+#include "game/launch/GlobalGameManager.h"
 #include "game/launch/LaunchComponents.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
@@ -22,6 +23,7 @@
 #include "game/rewards/AwardMgr.h"
 #include "game/rewards/MoneyWidgetComponents.h"
 #include "game/rewards/RedPackageComponents.h"
+#include "game/rewards/RewardContext.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
 #include "game/ui/ViewComponents.h"
@@ -70,6 +72,10 @@ void InstallGameHooks() {
     };
     // The robbed-player notice's OK opens the battle screen on its battle tab.
     BattleManager::OpenBattleMain = [] { BattleMainContext::Push(BattleMainContext::PAGE_BATTLE); };
+    // Queued rewards pop up one after another in the reward pop-up.
+    GlobalGameManager::ShowRewardPopup = [](const WaitReward& reward, Action<> onClose) {
+        RewardContext::Show(reward, std::move(onClose));
+    };
     // Every right answer may unlock a background or a music player.
     GameManager::AwardCheck = [] {
         if (AwardMgr* awards = AwardMgr::INSTANCE()) awards->PassUpdata();

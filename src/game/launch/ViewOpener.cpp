@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/battle/BattleContexts.h"
 #include "game/launch/HomeContext.h"
@@ -12,6 +14,7 @@
 #include "game/rewards/RedBaseContext.h"
 #include "game/rewards/RedPackageFlyContext.h"
 #include "game/rewards/RedPackageHistoryContext.h"
+#include "game/rewards/RewardContext.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/DialogContext.h"
 #include "game/ui/HelpContext.h"
@@ -54,13 +57,14 @@ public:
         return {};
     }
 
-private:
     Fields& Each(const char* name, const std::function<bool(const std::string&)>& read) {
         _taken[name] = true;
         for (const auto& [key, value] : _values)
             if (key == name && !read(value) && _error.empty()) _error = "bad value for " + key + ": " + value;
         return *this;
     }
+
+private:
     const ViewValues& _values;
     std::map<std::string, bool> _taken;
     std::string _error;
@@ -131,6 +135,33 @@ std::string Plain(const ViewValues& values, Push push) {
 
 using Opener = std::function<std::string(const ViewValues&)>;
 
+// One item (itemType=N addValue=X) or several (item=TYPE:VALUE, repeated).
+std::string OpenReward(const ViewValues& v) {
+    std::int32_t type = static_cast<std::int32_t>(ItemType::Coin);
+    float amount = 0.0f;
+    std::vector<ItemChange> items;
+    const std::string error =
+        Fields(v)
+            .Int("itemType", type)
+            .Float("addValue", amount)
+            .Each("item",
+                  [&](const std::string& text) {
+                      const size_t colon = text.find(':');
+                      std::int32_t t = 0;
+                      float value = 0.0f;
+                      if (colon == std::string::npos || !ReadNumber(text.substr(0, colon), t) ||
+                          !ReadNumber(text.substr(colon + 1), value))
+                          return false;
+                      items.push_back({static_cast<ItemType>(t), value, 0.0f});
+                      return true;
+                  })
+            .Error();
+    if (!error.empty()) return error;
+    WaitReward reward{static_cast<ItemType>(type), amount, std::move(items)};
+    RewardContext::Show(reward, {});
+    return {};
+}
+
 const std::map<std::string, Opener>& Openers() {
     using UI::UIType;
     static const std::map<std::string, Opener> openers{
@@ -181,6 +212,7 @@ const std::map<std::string, Opener>& Openers() {
          }},
         {"BattleHistoryView",
          [](const ViewValues& v) { return Plain(v, [] { BattleHistoryContext::Push(); }); }},
+        {"RewardView", OpenReward},
         {"BattleGameView", OpenDuel},
         {"RedPackageFlyView",
          [](const ViewValues& v) { return Plain(v, [] { RedPackageFlyContext::Push(); }); }},

@@ -10,6 +10,8 @@
 #include "game/rewards/RedPackageView3.h"
 #include "game/rewards/RedPackageView4.h"
 #include "game/rewards/RedPackageView5.h"
+#include "game/rewards/RewardItem.h"
+#include "game/rewards/RewardView.h"
 
 namespace {
 
@@ -100,4 +102,14 @@ void RegisterRedPackageComponents(engine::ComponentRegistry& registry) {
         .Field("orderTxt", &RedPackageHistoryItem::orderTxt)
         .Field("dateTxt", &RedPackageHistoryItem::dateTxt)
         .Field("valueTxt", &RedPackageHistoryItem::valueTxt);
+
+    registry.Register<RewardItem>("RewardItem")
+        .Field("icon", &RewardItem::icon)
+        .Field("amount", &RewardItem::amount);
+    auto reward = registry.Register<RewardView>("RewardView");
+    ViewFields(reward)
+        .Field("okBtn", &RewardView::okBtn)
+        .Field("oneItemPool", &RewardView::oneItemPool)
+        .Field("multiRoot", &RewardView::multiRoot)
+        .Field("itemTemplate", &RewardView::itemTemplate);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the red-packet button, the red-packet screens and the history row for layouts.
+// Registers the red-packet button, the red-packet screens and the history row, and the reward pop-up
+// with its item display, for layouts.
 namespace engine {
 class ComponentRegistry;
 }

@@ -117,6 +117,7 @@ TEST_F(GlobalGameManagerTest, OnlyItemGainsMarkedForAPopUpThatCarrySomethingAreQ
 }
 
 TEST_F(GlobalGameManagerTest, RewardsWaitForTheRewardScreens) {
+    GlobalGameManager::ShowRewardPopup = nullptr;  // the game's hooks install the real ones
     Message::Send(MsgType::ON_GET_RED, std::any(1.0f));
     EXPECT_EQ(manager_->WaitingRewardCount(), 1);
     EXPECT_FALSE(manager_->IsRewardOpen());
