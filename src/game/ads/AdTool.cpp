@@ -154,7 +154,9 @@ bool AdTool::ShowVideo(std::string_view source, Action<> onReward, Action<> onCl
     auto showOpen = std::make_shared<bool>(true);
 
     Action<bool> rewardHandler([onReward](bool rewarded) {
-        if (rewarded && onReward) onReward();
+        if (!rewarded) return;
+        if (VideoRewarded) VideoRewarded();
+        if (onReward) onReward();
     });
     Action<> closeHandler([showOpen, isResume, onClosedOrFail] {
         *showOpen = false;

@@ -35,7 +35,10 @@ public:
     // Shows a short tip (the view stack's by default; tests capture it).
     static std::function<void(const std::string& content, float seconds)> PushTip;
 
-    bool isAdUnlock = false;     // banners, native cards and interstitials may be shown
+    bool isAdUnlock = false;  // banners, native cards and interstitials may be shown
+    // Runs for every rewarded video watched to its reward, whatever showed it (the daily video
+    // task counts these).
+    static inline std::function<void()> VideoRewarded;
     bool isRewardUnlock = true;  // rewarded videos may be loaded and shown
     bool isBannerShow = false;   // a banner is currently shown by this facade
     // When the last interstitial closed, seconds of real time since app start; far in the past

@@ -24,6 +24,8 @@
 #include "game/rewards/MoneyWidgetComponents.h"
 #include "game/rewards/RedPackageComponents.h"
 #include "game/rewards/RewardContext.h"
+#include "game/tasks/EveryDayTaskVideo.h"
+#include "game/tasks/TaskComponents.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/LocalizationComponents.h"
 #include "game/ui/ViewComponents.h"
@@ -42,6 +44,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterMoneyWidgetComponents(registry);
     RegisterBattleComponents(registry);
     RegisterRedPackageComponents(registry);
+    RegisterTaskComponents(registry);
 }
 
 void InstallGameHooks() {
@@ -76,6 +79,8 @@ void InstallGameHooks() {
     GlobalGameManager::ShowRewardPopup = [](const WaitReward& reward, Action<> onClose) {
         RewardContext::Show(reward, std::move(onClose));
     };
+    // Every rewarded video watched to its reward counts for the day's video task.
+    AdTool::VideoRewarded = [] { EveryDayTaskVideo::CountVideo(); };
     // Every right answer may unlock a background or a music player.
     GameManager::AwardCheck = [] {
         if (AwardMgr* awards = AwardMgr::INSTANCE()) awards->PassUpdata();
