@@ -27,6 +27,7 @@ enum class CommandKind {
     WaitUntil,
     Tap,
     TapText,
+    Scroll,
     Type,
     KeyBack,
     AppPause,

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/TempAssets.h"
 #include "game/config/GameData.h"
+#include "game/tasks/MusicTask.h"
 #include "game/config/HPrefs.h"
 #include "game/config/My.h"
 #include "game/config/support/ConfigWorld.h"
@@ -144,15 +145,27 @@ TEST_F(GameDataTest, TheExchangeTurnsWholeThousandsOfGoldIntoHundredthsOfAYuan) 
     }
 }
 
-TEST_F(GameDataTest, TheSongTaskTableComesFromTheShippedFile) {
+TEST_F(GameDataTest, TheSongTaskTableComesFromTheShippedFileAndEveryLineIsATask) {
     Start();
     const auto& tasks = GameData::Instance().MusicTaskData();
-    ASSERT_GE(tasks.size(), 2u);
-    bool found = false;
-    for (const auto& row : tasks)
-        found = found || row == std::vector<std::string>{"50", "2"};
-    EXPECT_TRUE(found);
+    ASSERT_GE(tasks.size(), 12u) << "more rows than the task tab shows at once";
+    EXPECT_EQ(tasks.front(), (std::vector<std::string>{"10", "0.3"}));
     EXPECT_EQ(tasks.back(), std::vector<std::string>{""}) << "the final line break leaves an empty entry";
+    std::int32_t previousCount = 0;
+    float previousMoney = 0.0f;
+    for (size_t i = 0; i + 1 < tasks.size(); ++i) {
+        std::int32_t count = 0;
+        float money = 0.0f;
+        ASSERT_TRUE(MusicTask::ReadRow(tasks[i], count, money)) << "line " << i + 1;
+        EXPECT_GT(count, previousCount) << "line " << i + 1;
+        EXPECT_GE(money, previousMoney) << "line " << i + 1;
+        previousCount = count;
+        previousMoney = money;
+    }
+    EXPECT_GE(previousCount, 10000) << "months of play";
+    std::int32_t count = 0;
+    float money = 0.0f;
+    EXPECT_FALSE(MusicTask::ReadRow(tasks.back(), count, money));
 }
 
 TEST_F(GameDataTest, ASongTaskTableWithCarriageReturnsOrNoFile) {
