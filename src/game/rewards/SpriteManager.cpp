@@ -56,7 +56,7 @@ bool SpriteManager::IsRedPacketWorking() {
     return BlockManager::inst().isEnable && TGameData::HasFinishTutorial();
 }
 
-std::string SpriteManager::GetTaskLeftTime() const {
+std::string SpriteManager::GetTaskLeftTime() {
     const std::int64_t left = MonkeyUserData::Instance().lastTaskTime + GameConfig::inst().taskTimeDt -
                               GameUtil::Time::GetMillisecondsByUtcNow();
     if (left <= 0) return {};
@@ -66,7 +66,9 @@ std::string SpriteManager::GetTaskLeftTime() const {
 }
 
 void SpriteManager::ResetTaskTime() {
-    MonkeyUserData::Instance().lastTaskTime = GameUtil::Time::GetMillisecondsByUtcNow();
+    MonkeyUserData& user = MonkeyUserData::Instance();
+    user.lastTaskTime = GameUtil::Time::GetMillisecondsByUtcNow();
+    user.SaveData();  // the pause outlasts a restart and the account record's next load
 }
 
 // ---- showing a packet ----------------------------------------------------------------------------------

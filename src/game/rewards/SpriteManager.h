@@ -41,9 +41,10 @@ public:
     int TryShowNumber() const { return tryShowNumber; }
 
     // The song-task cool-down: "mm:ss" left, or empty once it has run out.
-    std::string GetTaskLeftTime() const;
-    bool CanGetTask() const { return GetTaskLeftTime().empty(); }
-    void ResetTaskTime();
+    // (Kept with the account data, so they need no manager object.)
+    static std::string GetTaskLeftTime();
+    static bool CanGetTask() { return GetTaskLeftTime().empty(); }
+    static void ResetTaskTime();
 
     // ---- showing a packet ----------------------------------------------------------------------
     // The central decision: the wallet (canOpen false), the flying packet or the open screen.

@@ -54,7 +54,9 @@ void EveryDaySignIn::Start() {
         claim->onClick.AddListener([this] { OnButtonClick(); });
         claim->SetInteractable(current >= 0);
     }
-    for (int i = 0; i <= value / 3 && i < static_cast<int>(text2.size()); ++i) {
+    // Windows up to the current one; before 13:00 there is none (window 0 has not begun, it has
+    // not expired).
+    for (int i = 0; i <= current && i < static_cast<int>(text2.size()); ++i) {
         engine::Text* state = text2[static_cast<size_t>(i)].Get();
         const bool claimed = HPrefs::HasKey(WindowKey(i));
         if (i == current) {

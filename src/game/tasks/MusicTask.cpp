@@ -93,8 +93,7 @@ void MusicTask::Update() {
     std::string label = LangProxy::Shown("未完成");
     bool pausing = false;
     if (full) {
-        SpriteManager* sprites = SpriteManager::GetSingleton();
-        const std::string left = sprites ? sprites->GetTaskLeftTime() : std::string();
+        const std::string left = SpriteManager::GetTaskLeftTime();
         pausing = !left.empty();
         label = pausing ? left : LangProxy::Shown("领取");
     }
@@ -111,8 +110,7 @@ void MusicTask::TaskOnClick() {
         Tip(TIP_NOT_DONE);
         return;
     }
-    SpriteManager* sprites = SpriteManager::GetSingleton();
-    if (sprites && !sprites->CanGetTask()) {
+    if (!SpriteManager::CanGetTask()) {
         Tip("广告加载中...");
         return;
     }
@@ -122,7 +120,7 @@ void MusicTask::TaskOnClick() {
     // row coming in is the next unclaimed one and fits in the list.
     claimed = true;
     MoveToEndAndLock(GetGameObject(), musicTaskButton.Get());
-    if (sprites) sprites->ResetTaskTime();
+    SpriteManager::ResetTaskTime();
     MarkClaimed(KEY_PREFIX + std::to_string(musicRightNum));
     GameData& data = GameData::Instance();
     --data.taskEntryCount;
@@ -135,5 +133,6 @@ void MusicTask::TaskOnClick() {
     if (engine::Image* grey = btnGray.Get()) grey->color = GREY;
     Tip(LangProxy::Shown("领取成功，获得") + RewardItem::AmountText(ItemType::RedPack, paid));
     Announce(EVENT_CREATE_TASK_PREFAB);
+    GetGameObject().SetAsLastSibling();  // below the row that came in
     engine::Destroy(&GetGameObject(), REMOVE_SECONDS);
 }
