@@ -15,6 +15,8 @@
 #include "game/rewards/RedPackageFlyContext.h"
 #include "game/rewards/RedPackageHistoryContext.h"
 #include "game/rewards/RewardContext.h"
+#include "game/server/LoginSystem.h"
+#include "game/tasks/LoginRewardContext.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/DialogContext.h"
 #include "game/ui/HelpContext.h"
@@ -135,6 +137,36 @@ std::string Plain(const ViewValues& values, Push push) {
 
 using Opener = std::function<std::string(const ViewValues&)>;
 
+// The seven-day dialog: day=STATUS:TYPE:CREDIT per day in order, or the check-in list the login
+// system holds.
+std::string OpenLoginReward(const ViewValues& v) {
+    std::vector<CheckinInfo> days;
+    const std::string error =
+        Fields(v)
+            .Each("day",
+                  [&](const std::string& text) {
+                      CheckinInfo day;
+                      day.interval = static_cast<std::int32_t>(days.size());
+                      const size_t a = text.find(':');
+                      const size_t b = a == std::string::npos ? a : text.find(':', a + 1);
+                      if (b == std::string::npos || !ReadNumber(text.substr(0, a), day.checkStatus) ||
+                          !ReadNumber(text.substr(a + 1, b - a - 1), day.type) ||
+                          !ReadNumber(text.substr(b + 1), day.credit))
+                          return false;
+                      days.push_back(day);
+                      return true;
+                  })
+            .Error();
+    if (!error.empty()) return error;
+    if (days.empty()) {
+        const LoginSystem* logins = LoginSystem::Instance();
+        if (!logins || !logins->CheckinInfos) return "no check-in list yet (give day=STATUS:TYPE:CREDIT)";
+        days = *logins->CheckinInfos;
+    }
+    LoginRewardContext::Push(std::move(days));
+    return {};
+}
+
 // One item (itemType=N addValue=X) or several (item=TYPE:VALUE, repeated).
 std::string OpenReward(const ViewValues& v) {
     std::int32_t type = static_cast<std::int32_t>(ItemType::Coin);
@@ -213,6 +245,7 @@ const std::map<std::string, Opener>& Openers() {
         {"BattleHistoryView",
          [](const ViewValues& v) { return Plain(v, [] { BattleHistoryContext::Push(); }); }},
         {"RewardView", OpenReward},
+        {"LoginRewardView", OpenLoginReward},
         {"BattleGameView", OpenDuel},
         {"RedPackageFlyView",
          [](const ViewValues& v) { return Plain(v, [] { RedPackageFlyContext::Push(); }); }},
