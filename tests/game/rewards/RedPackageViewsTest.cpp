@@ -346,6 +346,9 @@ TEST_F(RedPackageViewsTest, OpenViewPushesEachEntryWithItsData) {
         {"BattleMainView", {{"page", "1"}}, UIType::BattleMainView},
         {"BattleHistoryView", {}, UIType::BattleHistoryView},
         {"BattleGameView", {{"name", "阿强"}, {"credit", "150"}, {"result", "1"}}, UIType::BattleGameView},
+        {"RewardView", {{"itemType", "9"}, {"addValue", "0.58"}}, UIType::RewardView},
+        {"RewardView", {{"item", "0:2000"}, {"item", "1:5"}}, UIType::RewardView},
+        {"LoginRewardView", {{"day", "1:1:20000"}, {"day", "2:1:20000"}}, UIType::LoginRewardView},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -375,6 +378,9 @@ TEST_F(RedPackageViewsTest, OpenViewSaysWhyItCannot) {
         {{"RedPackageView3", {{"redType", "0"}}}, "no field redType"},
         {{"RedPackageHistoryView", {{"bonusT", "1"}}}, "bonusT before its redrawM"},
         {{"RedPackageDialog", {{"hasCloseBtn", "maybe"}}}, "bad value for hasCloseBtn: maybe"},
+        {{"RewardView", {{"item", "9"}}}, "bad value for item: 9"},
+        {{"LoginRewardView", {{"day", "2:1"}}}, "bad value for day: 2:1"},
+        {{"LoginRewardView", {}}, "no check-in list yet (give day=STATUS:TYPE:CREDIT)"},
     };
     for (const auto& [call, error] : cases)
         EXPECT_EQ(game::OpenViewByName(call.first, call.second), error);

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/config/TGameData.h"
 #include "game/launch/GlobalGameManager.h"
 #include "game/launch/Message.h"
 #include "game/launch/MsgType.h"
+#include "game/launch/ViewOpener.h"
 #include "game/rewards/RewardContext.h"
+#include "game/server/BlockManager.h"
+#include "game/server/LoginSystem.h"
 #include "game/ui/ContextManager.h"
 #include "game/ui/UIType.h"
 #include "game/ui/support/ViewWorld.h"
@@ -104,6 +109,43 @@ TEST_F(RewardViewTest, SeveralItemsShowSideBySideAndAShorterListLaterHidesTheSpa
     world_.RunSeconds(0.5);
     EXPECT_EQ(Cells(), (std::vector<std::string>{"x5", "x30000"}));
     EXPECT_EQ(Find("Panel/MultiRoot")->Children().size(), 3u) << "cells are reused";
+}
+
+TEST_F(RewardViewTest, TheSevenDayDialogShowsTheServersDaysAndClaimsTodaysRedPacket) {
+    TGameData::SetHasFinishTutorial(true);
+    BlockManager::inst().isEnable = true;
+    BlockManager::inst().UserData().totalCash = 100;
+    std::vector<CheckinInfo> days;
+    for (int i = 0; i < 7; ++i)
+        days.push_back({i,
+                        i < 2    ? 1
+                        : i == 2 ? 2
+                                 : 3,
+                        i == 2 || i == 4 || i == 6 ? 0 : 1, i == 2 ? 58 : 20000});
+    LoginSystem::Instance()->CheckinInfos = days;
+    ASSERT_EQ(game::OpenViewByName("LoginRewardView", {}), "");
+    world_.RunSeconds(0.5);
+    engine::GameObject* dialog = world_.View(UIType::LoginRewardView);
+    ASSERT_NE(dialog, nullptr);
+    const auto text = [&](const std::string& path) {
+        return dialog->Find(path)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Panel/Signed"), "已签到3日");
+    EXPECT_EQ(text("Panel/Left"), "还剩4天领取红包");
+    EXPECT_EQ(text("Panel/Days/Day0/Day"), "第1天");
+    EXPECT_EQ(text("Panel/Days/Day3/Coin/Amount"), "x30000") << "the day's gold from the configuration";
+    EXPECT_FALSE(dialog->Find("Panel/Days/Day2/Coin")->ActiveSelf()) << "a red packet shows no gold";
+    EXPECT_TRUE(dialog->Find("Panel/Days/Day0/Checked")->ActiveSelf());
+    EXPECT_FALSE(dialog->Find("Panel/Days/Day2/Checked")->ActiveSelf());
+
+    ASSERT_TRUE(world_.Tap(dialog->Find("Panel/CheckBtn")));
+    world_.RunSeconds(0.5);
+    EXPECT_EQ(BlockManager::inst().UserData().totalCash, 158) << "the day's credit into the balance";
+    EXPECT_TRUE(dialog->Find("Panel/Days/Day2/Checked")->ActiveSelf());
+    EXPECT_EQ((*LoginSystem::Instance()->CheckinInfos)[2].checkStatus, 1) << "the task tab's list follows";
+    ASSERT_EQ(PopUps(), 1);
+    EXPECT_EQ(Cells(), (std::vector<std::string>{"0.58元"}));
+    EXPECT_FALSE(dialog->Find("Panel/CheckBtn")->GetComponent<engine::Button>()->Interactable());
 }
 
 }  // namespace
