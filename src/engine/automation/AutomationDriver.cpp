@@ -14,7 +14,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 
@@ -149,17 +148,6 @@ std::string AutomationDriver::TapText(std::string_view text) {
     if (!button) return "no visible, interactable button shows \"" + std::string(text) + "\"";
     const TapResult result = automation.Tap(*button);
     if (!result.reachedTarget) return button->Path() + " is covered";
-    return {};
-}
-
-std::string AutomationDriver::Scroll(std::string_view path, double position) {
-    std::string error;
-    GameObject* object = FindObject(path, error);
-    if (!object) return error;
-    ScrollRect* scroll = object->GetComponent<ScrollRect>();
-    if (!scroll) return "no scroll view at " + std::string(path);
-    if (position < 0.0 || position > 1.0) return "a scroll position is from 0 (bottom) to 1 (top)";
-    scroll->SetVerticalNormalizedPosition(static_cast<float>(position));
     return {};
 }
 
@@ -321,8 +309,6 @@ std::string AutomationDriver::Execute(const Command& c) {
             return Tap(c.path);
         case CommandKind::TapText:
             return TapText(c.text);
-        case CommandKind::Scroll:
-            return Scroll(c.path, c.number);
         case CommandKind::Type:
             return Type(c.path, c.text);
         case CommandKind::KeyBack:

@@ -42,8 +42,6 @@ public:
     std::string WaitUntilText(std::string_view path, std::string_view text, double limitSeconds);
     std::string Tap(std::string_view path);
     std::string TapText(std::string_view text);
-    // Moves a scroll view: 1 shows the top of its content, 0 the bottom.
-    std::string Scroll(std::string_view path, double position);
     std::string Type(std::string_view path, std::string_view text);
     std::string PressBack();
     // A drag from the centre of the object by (dx, dy) canvas units over DRAG_STEPS frames.

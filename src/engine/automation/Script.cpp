@@ -139,10 +139,6 @@ ParsedScript ParseScript(const std::string& text) {
             command.kind = CommandKind::TapText;
             ok = needs(1, SIZE_MAX, "tap-text TEXT");
             if (ok) command.text = RestOfLine(line, words, 1);
-        } else if (verb == "scroll") {
-            command.kind = CommandKind::Scroll;
-            ok = needs(2, 2, "scroll PATH POSITION") && seconds(2, command.number);
-            if (ok) command.path = arg(1);
         } else if (verb == "type") {
             command.kind = CommandKind::Type;
             ok = needs(1, SIZE_MAX, "type PATH TEXT");

@@ -27,7 +27,6 @@ enum class CommandKind {
     WaitUntil,
     Tap,
     TapText,
-    Scroll,
     Type,
     KeyBack,
     AppPause,
