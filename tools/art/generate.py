@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the award art into a resource folder: the quiz backgrounds "bg/…" with their list
 pictures, the music players "Bfq/…" (layout templates, their sprites and animator controllers)
-with their list pictures "bfq/…", and the next-award signs "Quiz/Sprites/totip_…".
+with their list pictures "bfq/…", the next-award signs "Quiz/Sprites/totip_…" and the prize
+wheels "View/Lottery/Sprites/…".
 
     generate.py OUT_DIR     write every file below OUT_DIR
     generate.py --list      print every file it writes, relative to OUT_DIR
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cards  # noqa: E402
 import players  # noqa: E402
 import scenes  # noqa: E402
+import wheels  # noqa: E402
 from svg import Drawing  # noqa: E402
 
 # scene: the drawing function; tint: the colour that calms the quiz's text bands;
@@ -105,6 +107,8 @@ def _all_files():
         for look, locked in (("d", False), ("c", True)):
             yield "bfq/%s.svg" % list_name(name, look), lambda p=player, locked=locked: cards.player_card(p, locked)
     for path, make in SIGNS.items():
+        yield path + ".svg", lambda m=make: m().svg()
+    for path, make in wheels.FILES.items():
         yield path + ".svg", lambda m=make: m().svg()
 
 

@@ -21,6 +21,7 @@
 #include "game/quiz/SoundAndEnergyComponents.h"
 #include "game/rewards/AwardComponents.h"
 #include "game/rewards/AwardMgr.h"
+#include "game/rewards/LotteryComponents.h"
 #include "game/rewards/MoneyWidgetComponents.h"
 #include "game/rewards/RedPackageComponents.h"
 #include "game/rewards/RewardContext.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterBattleComponents(registry);
     RegisterRedPackageComponents(registry);
     RegisterTaskComponents(registry);
+    RegisterLotteryComponents(registry);
 }
 
 void InstallGameHooks() {

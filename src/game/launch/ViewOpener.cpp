@@ -11,6 +11,7 @@
 #include "game/battle/BattleContexts.h"
 #include "game/launch/HomeContext.h"
 #include "game/launch/SceneLoadingContext.h"
+#include "game/rewards/LotteryContext.h"
 #include "game/rewards/RedBaseContext.h"
 #include "game/rewards/RedPackageFlyContext.h"
 #include "game/rewards/RedPackageHistoryContext.h"
@@ -267,6 +268,7 @@ const std::map<std::string, Opener>& Openers() {
         {"RedPackageView4", [](const ViewValues& v) { return Plain(v, [] { RedPackageContext4::Push(); }); }},
         {"RedPackageView5", [](const ViewValues& v) { return Plain(v, [] { RedPackageContext5::Push(); }); }},
         {"RedPackageHistoryView", OpenHistory},
+        {"LotteryView", [](const ViewValues& v) { return Plain(v, [] { LotteryContext::Push(); }); }},
     };
     return openers;
 }
