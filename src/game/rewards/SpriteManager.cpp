@@ -1,5 +1,6 @@
 #include "game/rewards/SpriteManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -284,11 +285,18 @@ void SpriteManager::SendLogin(std::int32_t day) {
 
 void SpriteManager::RewardRedPack(std::int32_t type, float money, std::string_view source) {
     engine::LogDebug("red packet: {} yuan of kind {} from {}", money, type, source);
+    // Banking adds the packet the server announced (the pending amount of a reward query) to the
+    // balance at once; the balance then grows only by what that left out, so a packet that was
+    // asked for first is not counted twice.
+    MonkeyUserData& user = MonkeyUserData::Instance();
+    const std::int32_t before = user.totalCash;
     BlockManager::inst().PerformReward(type);
+    const std::int32_t banked = user.totalCash - before;
     Message::Send(MsgType::ON_GET_RED, std::any(money));
     // Rounded to the nearest fen: 0.29 yuan is 29 fen, not the 28 that truncation gives.
     const auto fen = static_cast<std::int32_t>(std::lround(static_cast<double>(money) * 100.0));
-    if (BattleManager* battle = BattleManager::GetSingleton()) battle->ChangeUserCredit(fen);
+    if (BattleManager* battle = BattleManager::GetSingleton())
+        battle->ChangeUserCredit(std::max(fen - banked, 0));
 }
 
 // ---- analytics ---------------------------------------------------------------------------------------

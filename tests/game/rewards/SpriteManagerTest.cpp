@@ -361,6 +361,13 @@ TEST_F(SpriteManagerTest, APacketWonElsewhereIsBankedQueuedAndShown) {
     ASSERT_EQ(RequestsTo(OPERATION::PERFORM_REWARD).size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(LastBody(OPERATION::PERFORM_REWARD))["type"], 2);
 
+    // A packet whose amount a reward query announced is banked by the request and not again.
+    User().curRewardCash = 31;
+    Sprites().RewardRedPack(SpriteManager::RED_TYPE_WHEEL, 0.31f, "Wheel_0");
+    Frames();
+    EXPECT_EQ(User().totalCash, 1060);
+    EXPECT_EQ(button->shown, "10.60元");
+
     Sprites().SendLogin(3);
     Frames();
     ASSERT_EQ(RequestsTo(OPERATION::CHECKIN).size(), 1u);
