@@ -24,6 +24,8 @@ bool ReadLabelText(const GameObject& object, std::string& text) {
 
 void DescribeWidgets(const GameObject& object, nlohmann::json& node) {
     if (const Text* label = object.GetComponent<Text>()) node["text"] = label->GetText();
+    // Turned objects (wheels, pointers) say by how much; unturned ones stay quiet.
+    if (object.rectTransform.localRotationZ != 0.0f) node["rotationZ"] = object.rectTransform.localRotationZ;
     if (const Button* button = object.GetComponent<Button>()) node["interactable"] = button->Interactable();
     if (const Slider* slider = object.GetComponent<Slider>()) {
         node["value"] = slider->Value();
