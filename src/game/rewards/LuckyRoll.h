@@ -79,6 +79,9 @@ public:
     // Button 0: the cost, then Roll.
     void PayAndRoll();
 
+    // Pays a prize by its name, as the end of a turn does.
+    void PayPrize(const std::string& name);
+
     bool IsTurning() const { return _turning; }
     // The active button's index, or -1 before UpdataButs has run.
     int ActiveButton() const { return _active; }
@@ -93,7 +96,6 @@ private:
     void RefreshText();
     void OnDayChange();
     void OnTurnEnd();
-    void PayPrize(const std::string& name);
     void PayRedPacket(const std::string& name);
     void OnQueryReward(const std::any& payload);
     void StopQuery();

@@ -15,6 +15,8 @@
 #include "game/config/HPrefs.h"
 #include "game/config/TGameData.h"
 #include "game/launch/EventManger.h"
+#include "game/launch/Message.h"
+#include "game/launch/MsgType.h"
 #include "game/quiz/DealPowerManager.h"
 #include "game/quiz/support/QuizWorld.h"
 #include "game/rewards/AwardMgr.h"
@@ -23,6 +25,9 @@
 #include "game/rewards/LuckyRoll.h"
 #include "game/rewards/LuckySpinManager.h"
 #include "game/rewards/RandomAwardPlane.h"
+#include "game/server/BaseResponseInfo.h"
+#include "game/server/BlockManager.h"
+#include "game/server/OPERATION.h"
 #include "game/ui/ContextManager.h"
 
 namespace {
@@ -187,6 +192,56 @@ TEST_F(PrizeWheelsTest, EachPrizeShowsItsTextAndIconAndItsClaimPaysOnce) {
     ASSERT_TRUE(Tap(claim));
     EXPECT_EQ(Data().GoldNumber(), 700);
     EXPECT_EQ(WheelAwardsWon("背景"), 1);
+}
+
+TEST_F(PrizeWheelsTest, ARollWheelRedPacketBanksTheServersPacketOrElsePaysGold) {
+    ASSERT_TRUE(started_);
+    const std::string text = std::string(PRIZE) + "Card/Text";
+    auto rewardRequests = [this](const char* path) {
+        int n = 0;
+        for (const auto& recorded : http_.Requests())
+            n += recorded.request.url.find(path) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    std::vector<float> popups;
+    MessageListener onGet([&](const std::any& v) { popups.push_back(std::any_cast<float>(v)); });
+    Message::AddListener(MsgType::ON_GET_RED, onGet);
+
+    // Red packets not working: gold instead, the server is not asked.
+    BlockManager::inst().isEnable = false;
+    Roll().PayPrize(LuckyRoll::PRIZE_RED_5);
+    RunSeconds(0.3);
+    EXPECT_EQ(Label(text), "+20000金币");
+    EXPECT_EQ(rewardRequests("award/wheel"), 0);
+    ASSERT_TRUE(Tap(std::string(PRIZE) + "Card/ClaimButton"));
+    RunSeconds(0.5);
+
+    // Working, but the announcement fails (this server answers nothing): gold as well.
+    BlockManager::inst().isEnable = true;
+    BlockManager::inst().isLogin = true;
+    TGameData::SetHasFinishTutorial(true);
+    Data().SetGoldNumber(0);
+    Roll().PayPrize(LuckyRoll::PRIZE_RED_10);
+    RunSeconds(0.5);
+    EXPECT_EQ(rewardRequests("award/wheel"), 1) << "a wheel packet is asked for";
+    EXPECT_EQ(Label(text), "+20000金币");
+    ASSERT_TRUE(Tap(std::string(PRIZE) + "Card/ClaimButton"));
+    EXPECT_EQ(Data().GoldNumber(), 20000);
+    EXPECT_TRUE(popups.empty());
+    RunSeconds(0.5);
+
+    // Announced: banked through the red-packet manager, which queues the pop-up with the amount.
+    Roll().PayPrize(LuckyRoll::PRIZE_RED_5);
+    BaseResponseInfo answer;
+    answer.type = 2;
+    answer.credit = 37;
+    Message::Send(OPERATION::QUERY_REWARD, std::any(answer));
+    Message::RemoveListener(MsgType::ON_GET_RED, onGet);
+    EXPECT_EQ(popups, (std::vector<float>{0.37f}));
+    Frames(2);
+    EXPECT_EQ(rewardRequests("award/wheel"), 2);
+    EXPECT_EQ(rewardRequests("credit/wheel"), 1) << "the packet is banked";
+    EXPECT_EQ(Alpha("QuizCanvas/PrizePanel"), 0.0f) << "no prize panel for a banked packet";
 }
 
 TEST_F(PrizeWheelsTest, TheCoolDownTextEndsAtTheStoredSecond) {
