@@ -290,6 +290,37 @@ TEST_F(PrizeWheelsTest, AllUnlockedSkinAndBackgroundSlotsPayGoldThroughThePrizeP
     EXPECT_FALSE(TGameData::HasFinishLucky());
 }
 
+TEST_F(PrizeWheelsTest, TheFirstLotterySpinQueuesThePopUpOfTheAnnouncedPacket) {
+    ASSERT_TRUE(started_);
+    ASSERT_TRUE(TGameData::HasFinishLucky());
+    http_.SetHoldUnmatched(true);  // the announcement stays out until the test answers it
+    LotteryView* view = OpenLottery();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->curConfig->index, 0);
+    EXPECT_FALSE(view->hasMsgBack) << "the amount is being asked for";
+    BaseResponseInfo answer;
+    answer.type = 2;
+    answer.credit = 37;
+    Message::Send(OPERATION::QUERY_REWARD, std::any(answer));
+    EXPECT_TRUE(view->hasMsgBack);
+
+    std::vector<float> popups;
+    MessageListener onGet([&](const std::any& v) { popups.push_back(std::any_cast<float>(v)); });
+    Message::AddListener(MsgType::ON_GET_RED, onGet);
+    ASSERT_TRUE(Tap(std::string(LOTTERY) + "StartBtn"));
+    EXPECT_TRUE(view->IsTurning());
+    EXPECT_EQ(QuizAdPlugin::videosShown, 0) << "free";
+    RunSeconds(3);
+    Message::RemoveListener(MsgType::ON_GET_RED, onGet);
+    EXPECT_EQ(popups, (std::vector<float>{0.37f}));
+    EXPECT_EQ(Find(std::string(LOTTERY) + "Wheel/Arrow")->rectTransform.localRotationZ, -1470.0f);
+    const auto events = analytics_.Named("LOTTERY_1_GET_REWARD");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Param("ItemType"), "9");
+    EXPECT_EQ(events[0].Param("ItemValue"), "0.37");
+    EXPECT_EQ(TGameData::TodayLuckyCount(), 9);
+}
+
 TEST_F(PrizeWheelsTest, TheStartButtonIsGreyAndIdleDuringTheCoolDownAndRefusesWithNoSpinsLeft) {
     ASSERT_TRUE(started_);
     TGameData::SetHasFinishLucky(false);
