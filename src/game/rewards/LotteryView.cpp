@@ -134,9 +134,13 @@ void LotteryView::OnDestroy() {
 
 void LotteryView::Update() {
     if (!isTimeNot) return;
-    const std::string left = LuckySpinManager::GetSingleton().getLeftTimeStr();
-    if (engine::Text* label = adTxt.Get()) label->text = left.empty() ? LangProxy::Shown(TEXT_CLAIM) : left;
-    if (left.empty()) {
+    // The label changes once a second; the frames in between only compare two numbers.
+    const std::int64_t left = _nextSpinAt - LuckySpinManager::NowSeconds();
+    if (left == _shownLeft) return;
+    _shownLeft = left;
+    const std::string text = LuckySpinManager::LeftTimeStr(left);
+    if (engine::Text* label = adTxt.Get()) label->text = text.empty() ? LangProxy::Shown(TEXT_CLAIM) : text;
+    if (text.empty()) {
         isTimeNot = false;
         Grey(false);
     }
@@ -218,7 +222,10 @@ void LotteryView::Refresh() {
     const bool free = TGameData::HasFinishLucky();
     if (engine::GameObject* ad = adViewBtn.Get()) ad->SetActive(!free);
     if (engine::GameObject* faceFree = freeViewBtn.Get()) faceFree->SetActive(free);
-    const std::string left = LuckySpinManager::GetSingleton().getLeftTimeStr();
+    const LuckySpinManager& spins = LuckySpinManager::GetSingleton();
+    _nextSpinAt = spins.NextTime();
+    _shownLeft = _nextSpinAt - LuckySpinManager::NowSeconds();
+    const std::string left = LuckySpinManager::LeftTimeStr(_shownLeft);
     isTimeNot = !left.empty();
     Grey(isTimeNot);
     if (engine::Text* label = adTxt.Get()) label->text = isTimeNot ? left : LangProxy::Shown(TEXT_CLAIM);

@@ -107,6 +107,8 @@ private:
     std::vector<engine::Ref<engine::Graphic>> graySpinBtns;
     std::vector<engine::Color> _graphicColors;
     engine::Tween _tween;
+    std::int64_t _nextSpinAt = 0;  // read at Refresh, so a frame need not read the store
+    std::int64_t _shownLeft = 0;   // the seconds the label shows
     bool _listening = false;
     bool _turning = false;
 };

@@ -10,16 +10,18 @@ std::int64_t LuckySpinManager::NowSeconds() {
     return GameUtil::TotalSeconds(DateTime::Now());
 }
 
-std::int64_t LuckySpinManager::LeftSeconds() const {
+std::int64_t LuckySpinManager::NextTime() const {
     // Never stored: the default is the cool-down itself, a moment long past.
-    const std::int64_t next = FilePrefs::GetLong(KEY_NEXT_SPIN_TIME, GameConfig::inst().MaxSpinTimeDt);
-    return next - NowSeconds();
+    return FilePrefs::GetLong(KEY_NEXT_SPIN_TIME, GameConfig::inst().MaxSpinTimeDt);
+}
+
+std::string LuckySpinManager::LeftTimeStr(std::int64_t left) {
+    if (left < 1) return {};
+    return GameUtil::Format(LangProxy::Shown(TEXT_LEFT), left);
 }
 
 std::string LuckySpinManager::getLeftTimeStr() const {
-    const std::int64_t left = LeftSeconds();
-    if (left < 1) return {};
-    return GameUtil::Format(LangProxy::Shown(TEXT_LEFT), left);
+    return LeftTimeStr(LeftSeconds());
 }
 
 void LuckySpinManager::SaveNextTime() {

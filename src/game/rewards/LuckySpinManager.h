@@ -15,8 +15,12 @@ public:
     static constexpr const char* KEY_NEXT_SPIN_TIME = "KEY_NextSpinTime";
     static constexpr const char* TEXT_LEFT = "剩余{0}秒";
 
+    // The stored moment of the next allowed spin.
+    std::int64_t NextTime() const;
     // Whole seconds until the next spin is allowed (zero or less once it is).
-    std::int64_t LeftSeconds() const;
+    std::int64_t LeftSeconds() const { return NextTime() - NowSeconds(); }
+    // The text for a number of seconds left: empty below one.
+    static std::string LeftTimeStr(std::int64_t left);
     // Empty once the cool-down is over, else "剩余{0}秒" with the seconds left.
     std::string getLeftTimeStr() const;
     bool IsCoolingDown() const { return LeftSeconds() >= 1; }
