@@ -33,6 +33,8 @@
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/ClipCache.h"
+#include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
@@ -45,6 +47,7 @@ namespace {
 
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_ALREADY_RUNNING = 3;
 
 int Fail(int status, const std::string& message) {
     std::cerr << "lyricanto: " << message << '\n';
@@ -73,6 +76,26 @@ std::optional<platform::Settings> LoadSettings(const CommandLine& o, std::string
     std::cerr << "lyricanto: note: " << defaults.ErrorMessage()
               << " (start lyricanto-devserver once; until then requests to it fail)\n";
     return platform::Settings();
+}
+
+// Reads the stores and changes nothing: no folder or file is made, and damage is reported in the
+// document rather than repaired.
+int PrintSavedData(const std::filesystem::path& folder, const platform::Settings& settings) {
+    engine::LogInfo("stored data of {}: only reading", folder.string());
+    std::vector<std::string> problems;
+    platform::MemoryPreferenceStore none;
+    auto preferences =
+        platform::SqlitePreferenceStore::OpenReadOnly(folder / platform::SqlitePreferenceStore::FILE_NAME);
+    if (!preferences) problems.push_back("preference store: " + preferences.ErrorMessage());
+    const auto saveFile = platform::SaveFileStore::OpenReadOnly(folder / platform::SaveFileStore::FILE_NAME);
+    if (!saveFile->Problem().empty())
+        problems.push_back("save file " + saveFile->Path().string() + " is unreadable (" +
+                           saveFile->Problem() + ")");
+    const platform::IPreferenceStore& shown =
+        preferences ? static_cast<const platform::IPreferenceStore&>(**preferences) : none;
+    const platform::ClipCache clips(folder / platform::ClipCache::FOLDER_NAME, settings.ClipCacheBytes());
+    std::cout << SavedDataReport(shown, *saveFile, &clips, problems) << '\n';
+    return 0;
 }
 
 std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZone& zone,
@@ -136,18 +159,17 @@ int RunProgram(const std::vector<std::string>& args) {
         const engine::Engine* current = engine::Engine::CurrentOrNull();
         return current ? current->GetTime().FrameCount64() : 0;
     };
-    auto made = platform::DesktopServices::Create(*settings, {dataFolder, o.analyticsLog, frameCount});
-    if (!made) return Fail(EXIT_FAILED, made.ErrorMessage());
+    if (o.printSavedData) return PrintSavedData(dataFolder, *settings);
+    bool folderInUse = false;
+    auto made =
+        platform::DesktopServices::Create(*settings, {dataFolder, o.analyticsLog, frameCount, &folderInUse});
+    if (!made) return Fail(folderInUse ? EXIT_ALREADY_RUNNING : EXIT_FAILED, made.ErrorMessage());
     platform::DesktopServices& services = **made;
     platform::ScopedServices servicesInForce(services.GetServices());
     auto storedData = [&services] {
         return SavedDataReport(services.Preferences(), services.SaveFile(), &services.Clips());
     };
 
-    if (o.printSavedData) {
-        std::cout << storedData() << '\n';
-        return 0;
-    }
     if (o.seed) engine::Random::InitState(*o.seed);
 
     // One clock for both modes: headless frames step it by the fixed step; a window moves it by

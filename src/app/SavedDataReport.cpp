@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/json/BoundedJson.h"
 #include "platform/storage/ClipCache.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveFileStore.h"
@@ -35,10 +36,10 @@ void HideSecrets(nlohmann::json& value) {
 
 std::string HideSecretsInText(const std::string& text) {
     if (text.find("\"token\"") == std::string::npos) return text;
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed = platform::ParseBoundedJson(text);
     if (parsed.is_discarded()) return text;
     HideSecrets(parsed);
-    return parsed.dump();
+    return parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 nlohmann::json ClipCacheReport(const platform::ClipCache& cache) {
@@ -60,7 +61,8 @@ nlohmann::json ClipCacheReport(const platform::ClipCache& cache) {
 }  // namespace
 
 std::string SavedDataReport(const platform::IPreferenceStore& preferences,
-                            const platform::SaveFileStore& saveFile, const platform::ClipCache* clipCache) {
+                            const platform::SaveFileStore& saveFile, const platform::ClipCache* clipCache,
+                            const std::vector<std::string>& problems) {
     nlohmann::json entries = nlohmann::json::array();
     for (const auto& [key, value] : preferences.Values().Entries()) {
         nlohmann::json entry = {{"key", key}};
@@ -88,7 +90,10 @@ std::string SavedDataReport(const platform::IPreferenceStore& preferences,
     HideSecrets(saved);
     nlohmann::json document = {{"preferences", std::move(entries)}, {"saveFile", std::move(saved)}};
     if (clipCache) document["clipCache"] = ClipCacheReport(*clipCache);
-    return document.dump(2);
+    if (!problems.empty()) document["problems"] = problems;
+    // Stored texts need not be UTF-8 (a store written by something else): show them with
+    // replacement characters rather than fail.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace app

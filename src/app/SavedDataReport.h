@@ -8,6 +8,7 @@
 // Account tokens inside stored records show as "(hidden)": the report is for people and scripts,
 // and a credential has no business on a terminal or in a dump file.
 #include <string>
+#include <vector>
 
 namespace platform {
 class IPreferenceStore;
@@ -17,8 +18,11 @@ class ClipCache;
 
 namespace app {
 
+// The clip cache is listed when given; `problems` (damage found while reading the stores) are
+// listed under "problems" when there are any.
 std::string SavedDataReport(const platform::IPreferenceStore& preferences,
                             const platform::SaveFileStore& saveFile,
-                            const platform::ClipCache* clipCache = nullptr);
+                            const platform::ClipCache* clipCache = nullptr,
+                            const std::vector<std::string>& problems = {});
 
 }  // namespace app

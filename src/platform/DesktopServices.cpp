@@ -20,11 +20,14 @@ namespace platform {
 Result<std::unique_ptr<DesktopServices>> DesktopServices::Create(const Settings& settings, Options options) {
     auto folder = DataFolder::EnsurePrivate(options.dataFolder);
     if (!folder) return Error{"data folder: " + folder.ErrorMessage()};
+    auto lock = DataFolderLock::Acquire(*folder, options.folderInUse);
+    if (!lock) return Error{lock.ErrorMessage()};
     auto preferences = SqlitePreferenceStore::Open(*folder / SqlitePreferenceStore::FILE_NAME);
     if (!preferences) return Error{"preference store: " + preferences.ErrorMessage()};
 
     std::unique_ptr<DesktopServices> made(new DesktopServices());
     DesktopServices& d = *made;
+    d._lock.emplace(std::move(lock.Value()));
     d._settings = settings;
     d._preferences = std::move(preferences.Value());
     d._saveFile = SaveFileStore::Open(*folder / SaveFileStore::FILE_NAME);

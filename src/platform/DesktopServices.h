@@ -10,15 +10,18 @@
 //
 // Files in the data folder: preferences.db (the preference store), prefsData.txt (the save-file
 // store), device_id (the support class's device id), clips/ (the clip cache, made when the first
-// clip is kept).
+// clip is kept), instance.lock (held for the life of the process, so that a second game on the
+// same folder refuses to start).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Result.h"
 #include "platform/Services.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/DataFolder.h"
 
 namespace platform {
 
@@ -39,6 +42,7 @@ public:
         std::filesystem::path dataFolder;          // created private (0700) if missing
         std::filesystem::path analyticsLog;        // --analytics-log; empty = analytics kept in memory only
         std::function<std::int64_t()> frameCount;  // the engine's frame count
+        bool* folderInUse = nullptr;               // set when another process holds the folder
     };
 
     static Result<std::unique_ptr<DesktopServices>> Create(const Settings& settings, Options options);
@@ -60,6 +64,7 @@ public:
 private:
     DesktopServices() = default;
 
+    std::optional<DataFolderLock> _lock;  // first in, last out: released after the stores close
     Settings _settings;
     std::unique_ptr<SqlitePreferenceStore> _preferences;
     std::unique_ptr<SaveFileStore> _saveFile;

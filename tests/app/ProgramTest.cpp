@@ -1,6 +1,7 @@
 // Runs the real program as a player or a script would, and checks exit status and output.
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -27,7 +31,8 @@ ProcessResult RunGame(const std::string& arguments, const std::string& program =
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
@@ -36,9 +41,9 @@ ProcessResult RunGame(const std::string& arguments, const std::string& program =
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = fs::temp_directory_path() /
-                  ("lyricanto-program-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            fs::temp_directory_path() / ("lyricanto-program-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -63,7 +68,8 @@ TEST_F(ProgramTest, RunsSixHundredHeadlessFrames) {
 }
 
 TEST_F(ProgramTest, AFailingScriptLineExitsOneAndNamesTheLine) {
-    const fs::path script = WriteScript("frames 2\nlog checking\nexpect-text NoSuchRoot/Label 你好\nframes 1\n");
+    const fs::path script =
+        WriteScript("frames 2\nlog checking\nexpect-text NoSuchRoot/Label 你好\nframes 1\n");
     const ProcessResult run = RunGame(Common() + " --script " + script.string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("line 3: expect-text NoSuchRoot/Label 你好: no object at NoSuchRoot/Label"),
@@ -72,14 +78,16 @@ TEST_F(ProgramTest, AFailingScriptLineExitsOneAndNamesTheLine) {
 }
 
 TEST_F(ProgramTest, APassingScriptExitsZero) {
-    const fs::path script = WriteScript("frames 3\nwait 0.5\nclock set 2020-08-14T23:59:59\nclock advance 2\n"
-                                        "expect-active NoSuchRoot false\napp pause\napp resume\n");
+    const fs::path script = WriteScript(
+        "frames 3\nwait 0.5\nclock set 2020-08-14T23:59:59\nclock advance 2\n"
+        "expect-active NoSuchRoot false\napp pause\napp resume\n");
     const ProcessResult run = RunGame(Common() + " --script " + script.string());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(ProgramTest, BadCommandLinesExitTwo) {
-    for (const std::string args : {"--bogus", "--frames", "--script /nonexistent/file.txt", "--tz Nowhere/Land"}) {
+    for (const std::string args :
+         {"--bogus", "--frames", "--script /nonexistent/file.txt", "--tz Nowhere/Land"}) {
         const ProcessResult run = RunGame(Common() + " " + args);
         EXPECT_EQ(run.status, 2) << args << ": " << run.output;
     }
@@ -96,7 +104,7 @@ TEST_F(ProgramTest, PrintsStoredDataAsOneJsonDocumentWithTheLogOnStandardError) 
     EXPECT_TRUE(printed.contains("saveFile")) << run.output;
     std::ifstream in(log);
     const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(logged.find("platform services ready"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("only reading"), std::string::npos) << logged;
 }
 
 // A copy of the program in a folder of its own, far from the source and build trees, as a build
@@ -111,6 +119,44 @@ TEST_F(ProgramTest, AProgramOutsideTheTreesFindsTheAssetsOfItsBuild) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("assets " + std::string(LYRICANTO_SOURCE_DIR) + "/assets;"), std::string::npos)
         << run.output;
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsThree) {
+    fs::create_directories(_folder / "data");
+    auto held = platform::DataFolderLock::Acquire(_folder / "data");
+    ASSERT_TRUE(held) << held.ErrorMessage();
+    const ProcessResult run = RunGame(Common() + " --frames 5");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("already running with the data folder"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, PrintingStoredDataOnlyReadsAndReportsDamage) {
+    const fs::path data = _folder / "data";
+    {
+        const ProcessResult run = RunGame(Common() + " --print-saved-data");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_FALSE(fs::exists(data)) << "a missing folder stays missing";
+    }
+    fs::create_directories(data);
+    {
+        // A text that is not UTF-8 (written by something else) once aborted the report.
+        auto store = std::move(platform::SqlitePreferenceStore::Open(data / "preferences.db").Value());
+        store->SetString("name", "\xff\xfe\xc0\x80");
+    }
+    std::ofstream(data / "prefsData.txt") << "{\"lang\": ";
+    const ProcessResult torn = RunGame(Common() + " --print-saved-data");
+    EXPECT_EQ(torn.status, 0) << torn.output;
+    EXPECT_NE(torn.output.find("\"problems\""), std::string::npos) << torn.output;
+    EXPECT_NE(torn.output.find("\xef\xbf\xbd"), std::string::npos) << "invalid bytes show as U+FFFD";
+    std::ifstream in(data / "prefsData.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"lang\": ") << "left where it was";
+
+    std::ofstream(data / "preferences.db", std::ios::trunc) << std::string(8192, 'z');
+    const ProcessResult damaged = RunGame(Common() + " --print-saved-data");
+    EXPECT_EQ(damaged.status, 0) << damaged.output;
+    EXPECT_NE(damaged.output.find("preference store: "), std::string::npos) << damaged.output;
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/storage/DataFolder.h"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,36 @@ Result<std::filesystem::path> DataFolder::EnsurePrivate(const std::filesystem::p
         spdlog::warn("data folder {} was open to other users; made it private", folder.string());
     }
     return folder;
+}
+
+Result<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder, bool* heldElsewhere) {
+    if (heldElsewhere) *heldElsewhere = false;
+    const std::filesystem::path file = folder / FILE_NAME;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return Error{"cannot open " + file.string() + ": " + std::strerror(errno)};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            if (heldElsewhere) *heldElsewhere = true;
+            return Error{"the game is already running with the data folder " + folder.string()};
+        }
+        return Error{"cannot lock " + file.string() + ": " + std::strerror(error)};
+    }
+    return DataFolderLock(fd);
+}
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
+    if (this != &other) {
+        if (_fd >= 0) ::close(_fd);
+        _fd = other._fd;
+        other._fd = -1;
+    }
+    return *this;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_fd >= 0) ::close(_fd);
 }
 
 }  // namespace platform

@@ -24,12 +24,16 @@ public:
     }
     bool HasKey(std::string_view key) const override { return _values.Has(key); }
     void DeleteKey(std::string_view key) override { _values.Erase(key); }
-    bool Save() override { return true; }
-    bool FlushFrame() override { return true; }
+    bool Save() override { return _canSave; }
+    bool FlushFrame() override { return _canSave; }
     const PreferenceMap& Values() const override { return _values; }
+    bool CanSave() const override { return _canSave; }
+    // Behaves as a store on a device that refuses writes (values still read back this run).
+    void RefuseSaves() { _canSave = false; }
 
 private:
     PreferenceMap _values;
+    bool _canSave = true;
 };
 
 }  // namespace platform

@@ -30,6 +30,10 @@ public:
     // End-of-frame flush: same as Save(), and cheap when nothing was written.
     virtual bool FlushFrame() = 0;
 
+    // False when the device refuses this store's writes (a read-only file): play goes on, and
+    // nothing of it is kept.
+    virtual bool CanSave() const { return true; }
+
     // Everything stored, as read back now (for --print-saved-data and dumps). A store that cannot
     // list its values (a test double) shows none.
     virtual const PreferenceMap& Values() const {

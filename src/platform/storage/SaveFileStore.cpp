@@ -2,35 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/json/BoundedJson.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace platform {
 namespace {
 
 using nlohmann::json;
-
-// "prefsData.txt.unreadable-20240131-235959" (local time), with "-2", "-3"... if taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path base = file;
-    base += std::string(".unreadable-") + stamp;
-    std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) {
-        candidate = base;
-        candidate += "-" + std::to_string(n);
-    }
-    return candidate;
-}
 
 template <class T>
 bool FitsInteger(const json& value) {
@@ -66,10 +50,19 @@ std::unique_ptr<SaveFileStore> SaveFileStore::Open(const std::filesystem::path& 
     return store;
 }
 
+std::unique_ptr<SaveFileStore> SaveFileStore::OpenReadOnly(const std::filesystem::path& file) {
+    std::unique_ptr<SaveFileStore> store(new SaveFileStore());
+    store->_path = file;
+    store->_readOnly = true;
+    store->_writeBlocked = true;
+    store->Load();
+    return store;
+}
+
 void SaveFileStore::Load() {
     // A temporary file left by a crash mid-write is an unfinished copy; the real file is whole.
     std::error_code ec;
-    std::filesystem::remove(AtomicFile::TemporaryPathFor(_path), ec);
+    if (!_readOnly) std::filesystem::remove(AtomicFile::TemporaryPathFor(_path), ec);
 
     if (!std::filesystem::exists(_path, ec)) {
         if (ec) {
@@ -86,7 +79,11 @@ void SaveFileStore::Load() {
         SetAside("cannot read it");
         return;
     }
-    json parsed = json::parse(text.str(), nullptr, false);
+    if (!JsonDepthWithin(text.view(), MAX_JSON_DEPTH)) {
+        SetAside("it is nested too deeply");
+        return;
+    }
+    json parsed = ParseBoundedJson(text.view());
     if (parsed.is_discarded()) {
         SetAside("it is not JSON");
         return;
@@ -99,7 +96,9 @@ void SaveFileStore::Load() {
 }
 
 void SaveFileStore::SetAside(const std::string& problem) {
-    const std::filesystem::path aside = AsideName(_path);
+    _problem = problem;
+    if (_readOnly) return;  // a reader reports the damage and leaves the file where it is
+    const std::filesystem::path aside = UnreadableAsideName(_path);
     std::error_code ec;
     std::filesystem::rename(_path, aside, ec);
     if (ec) {

@@ -23,6 +23,9 @@ public:
 
     // Reads the file (creating it empty when missing). Never fails: see above.
     static std::unique_ptr<SaveFileStore> Open(const std::filesystem::path& file);
+    // Reads the file and changes nothing on the device: a missing file reads as empty, a damaged
+    // one is left in place and described by Problem(); writes stay in memory.
+    static std::unique_ptr<SaveFileStore> OpenReadOnly(const std::filesystem::path& file);
     // A store that never touches the device.
     static std::unique_ptr<SaveFileStore> InMemory();
     ~SaveFileStore();
@@ -32,6 +35,8 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     // Where an unreadable file found at open was moved to; empty if none.
     const std::filesystem::path& SetAsidePath() const { return _setAsidePath; }
+    // Why the file found at open could not be read; empty if it could (or there was none).
+    const std::string& Problem() const { return _problem; }
     // False when the store cannot write its file (in memory, or a broken file stayed in place).
     bool Persistent() const { return !_path.empty() && !_writeBlocked; }
 
@@ -78,6 +83,8 @@ private:
     std::filesystem::path _setAsidePath;
     std::filesystem::path _setAsideValuePath;
     std::unique_ptr<nlohmann::json> _root;  // always an object
+    std::string _problem;
+    bool _readOnly = false;
     bool _writeBlocked = false;
     bool _failing = false;  // the last write failed (logged once until one succeeds)
 };

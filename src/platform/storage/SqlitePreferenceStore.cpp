@@ -1,7 +1,14 @@
 #include "platform/storage/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/storage/AsideName.h"
 
 namespace platform {
 namespace {
@@ -9,7 +16,12 @@ namespace {
 // Stored type tags; the value column holds an INTEGER, REAL or TEXT to match.
 enum StoredType : int { STORED_INT = 0, STORED_FLOAT = 1, STORED_STRING = 2 };
 
+// Opening and the last save at exit may wait this long for another process's lock; saves during
+// play never wait (a busy store keeps its changes for the next frame).
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// The database and the journal files SQLite puts beside it.
+constexpr const char* COMPANION_SUFFIXES[] = {"", "-wal", "-shm", "-journal"};
 
 std::string DbError(sqlite3* db, const char* what) {
     return std::string(what) + ": " + sqlite3_errmsg(db);
@@ -19,13 +31,103 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// SQLite creates the journal files with the mode of the database file, so a database made 0600
+// before SQLite first opens it keeps all three private. Files left more open by an older run are
+// closed down.
+void MakePrivate(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        std::filesystem::path companion = file;
+        companion += suffix;
+        struct stat info {};
+        if (::stat(companion.c_str(), &info) == 0 && (info.st_mode & 077) != 0 && info.st_uid == ::getuid())
+            ::chmod(companion.c_str(), 0600);
+    }
+}
+
+// A URI naming the file as unchanging: SQLite then reads a WAL database without the shared-memory
+// file it would otherwise have to create, which a read-only folder does not allow.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open(
     const std::filesystem::path& file) {
+    MakePrivate(file);
+    int failure = 0;
+    auto opened = OpenAs(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+    const int primary = failure & 0xff;
+    if (!opened && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM)) {
+        // A file or folder the device will not let us write: play on what it holds.
+        int again = 0;
+        auto readOnly = OpenAs(file, SQLITE_OPEN_READONLY, again);
+        if (!readOnly)
+            readOnly = OpenAs(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, again, ImmutableUri(file));
+        if (readOnly) {
+            (*readOnly)->_readOnlyLook = false;
+            opened = std::move(readOnly);
+        }
+    }
+    if (opened && !(*opened)->CanSave())
+        spdlog::error("preference store {} is read-only: this run's progress is not saved", file.string());
+    if (opened || !IsDamage(failure)) return opened;
+
+    // A damaged database is kept for a look later, and the game starts afresh rather than not at all.
+    const std::filesystem::path aside = UnreadableAsideName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return Error{opened.ErrorMessage() + "; cannot move it aside: " + ec.message()};
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        if (!*suffix) continue;
+        std::filesystem::path from = file, to = aside;
+        from += suffix;
+        to += suffix;
+        std::filesystem::rename(from, to, ec);  // most are absent
+    }
+    spdlog::error("preference store {} is damaged ({}); kept it as {} and started with an empty store",
+                  file.string(), opened.ErrorMessage(), aside.string());
+    MakePrivate(file);
+    auto fresh = OpenAs(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+    if (fresh) (*fresh)->_setAsidePath = aside;
+    return fresh;
+}
+
+Result<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::OpenReadOnly(
+    const std::filesystem::path& file) {
+    std::unique_ptr<SqlitePreferenceStore> empty(new SqlitePreferenceStore(nullptr));
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return empty;
+    int failure = 0;
+    auto opened = OpenAs(file, SQLITE_OPEN_READONLY, failure);
+    if (!opened && (failure & 0xff) == SQLITE_CANTOPEN)
+        opened = OpenAs(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, failure, ImmutableUri(file));
+    return opened;
+}
+
+Result<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::OpenAs(
+    const std::filesystem::path& file, int flags, int& failure, const std::string& uri) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(uri.empty() ? file.c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        failure = db ? sqlite3_extended_errcode(db) : rc;
         std::string message =
             "cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -33,19 +135,34 @@ Result<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open(
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db));
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL") ||
-        !Exec(db,
-              "CREATE TABLE IF NOT EXISTS preferences ("
-              "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-        return Error{DbError(db, ("cannot set up " + file.string()).c_str())};
-    if (auto prepared = store->Prepare(); !prepared) return Error{prepared.ErrorMessage()};
-    if (auto loaded = store->Load(); !loaded) return Error{loaded.ErrorMessage()};
+    const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    auto fail = [&](const std::string& what) -> Result<std::unique_ptr<SqlitePreferenceStore>> {
+        failure = sqlite3_extended_errcode(db);
+        return Error{DbError(db, (what + " " + file.string()).c_str())};
+    };
+    // Reading the schema first is what tells a damaged file from a busy one.
+    store->_readOnlyLook = readOnly;
+    if (!Exec(db, "SELECT count(*) FROM sqlite_schema")) return fail("cannot read");
+    if (!readOnly) {
+        if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL") ||
+            !Exec(db,
+                  "CREATE TABLE IF NOT EXISTS preferences ("
+                  "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+            return fail("cannot set up");
+        if (auto prepared = store->Prepare(); !prepared) return fail("cannot prepare");
+    }
+    if (auto loaded = store->Load(); !loaded) return fail("cannot read the preferences of");
+    store->_readOnly = readOnly || sqlite3_db_readonly(db, "main") == 1;
+    sqlite3_busy_timeout(db, 0);
     return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db) : _db(db) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!_db) return;
+    // The last chance to save: worth waiting a little for another process's lock.
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
     Commit();
     sqlite3_finalize(_upsert);
     sqlite3_finalize(_delete);
@@ -64,9 +181,13 @@ Result<bool> SqlitePreferenceStore::Prepare() {
 
 Result<bool> SqlitePreferenceStore::Load() {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, type, value FROM preferences", -1, &select, nullptr) !=
-        SQLITE_OK)
-        return Error{DbError(_db, "cannot read the preferences")};
+    const int prepared =
+        sqlite3_prepare_v2(_db, "SELECT key, type, value FROM preferences", -1, &select, nullptr);
+    // A read-only look at a database the game has never set up finds no table: nothing stored.
+    if (prepared != SQLITE_OK && _readOnlyLook &&
+        std::string_view(sqlite3_errmsg(_db)).starts_with("no such table"))
+        return true;
+    if (prepared != SQLITE_OK) return Error{DbError(_db, "cannot read the preferences")};
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -144,6 +265,7 @@ bool SqlitePreferenceStore::FlushFrame() {
 
 bool SqlitePreferenceStore::Commit() {
     if (_pending.empty()) return true;
+    if (!_upsert) return false;  // a read-only look keeps writes in memory
     bool ok = Exec(_db, "BEGIN IMMEDIATE");
     for (auto it = _pending.begin(); ok && it != _pending.end(); ++it) {
         const std::string& key = it->first;

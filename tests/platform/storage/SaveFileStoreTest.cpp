@@ -79,14 +79,12 @@ TEST(SaveFileStore, AGetterOfAnotherTypeOrRangeGivesItsDefault) {
 }
 
 TEST(SaveFileStore, AnUnreadableFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
-    const std::string broken[] = {"",
-                                  "{\"lang\": \"zh\", \"sound_music\": ",
-                                  "not json at all",
-                                  "[1, 2]",
-                                  "\"text\"",
-                                  "{\"a\":1}{\"b\":2}"};
+    const std::string broken[] = {"", "{\"lang\": \"zh\", \"sound_music\": ", "not json at all", "[1, 2]",
+                                  "\"text\"", "{\"a\":1}{\"b\":2}",
+                                  // Writing this back out once crashed the game at every start.
+                                  std::string(400000, '[') + std::string(400000, ']')};
     for (const auto& contents : broken) {
-        SCOPED_TRACE(contents);
+        SCOPED_TRACE(contents.substr(0, 40));
         test::TempDir dir;
         const auto file = dir / "prefsData.txt";
         test::WriteFile(file, contents);
@@ -105,6 +103,23 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
         EXPECT_EQ(json::parse(test::ReadFile(file)), (json{{"lang", "zh"}}));
         EXPECT_EQ(test::ReadFile(aside[0]), contents);
     }
+}
+
+TEST(SaveFileStore, AReadOnlyOpenChangesNothingOnTheDevice) {
+    test::TempDir dir;
+    const auto file = dir / "prefsData.txt";
+    auto missing = SaveFileStore::OpenReadOnly(file);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a missing file stays missing";
+    EXPECT_FALSE(missing->SetInt("a", 1));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    test::WriteFile(file, "{\"lang\": ");
+    test::WriteFile(dir / "prefsData.txt.tmp", "{}");
+    auto torn = SaveFileStore::OpenReadOnly(file);
+    EXPECT_EQ(torn->Problem(), "it is not JSON");
+    EXPECT_EQ(test::ReadFile(file), "{\"lang\": ") << "a torn file is left where it is";
+    EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefsData.txt.tmp"));
 }
 
 TEST(SaveFileStore, ASecondBrokenFileInTheSameSecondGetsItsOwnName) {

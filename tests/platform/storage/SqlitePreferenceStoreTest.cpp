@@ -112,12 +112,4 @@ TEST(SqlitePreferenceStore, ValuesComeBackExactly) {
     EXPECT_EQ(store->GetString(""), "empty key");
 }
 
-TEST(SqlitePreferenceStore, AFileThatIsNoDatabaseIsAnError) {
-    test::TempDir dir;
-    test::WriteFile(dir / "p.db", std::string(4096, 'x'));
-    auto opened = SqlitePreferenceStore::Open(dir / "p.db");
-    EXPECT_FALSE(opened);
-    EXPECT_NE(opened.ErrorMessage().find("p.db"), std::string::npos) << opened.ErrorMessage();
-}
-
 }  // namespace
