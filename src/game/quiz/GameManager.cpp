@@ -34,6 +34,7 @@
 #include "platform/http/PercentEncoding.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/ClipCache.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ std::string GameManager::StoreUrl(const std::string& fileName) {
 
 float GameManager::RetryDelaySeconds(int failures) {
     float delay = 1.0f;
+    for (int i = 0; i < failures && delay < RETRY_MAX_SECONDS; ++i)
+        delay *= 2.0f;
+    return std::min(delay, RETRY_MAX_SECONDS);
+}
+
+float GameManager::ClipRetryDelaySeconds(int failures) {
+    // Starts short, so that one missing song does not hold up the first question.
+    float delay = CLIP_FIRST_RETRY_SECONDS;
     for (int i = 0; i < failures && delay < RETRY_MAX_SECONDS; ++i)
         delay *= 2.0f;
     return std::min(delay, RETRY_MAX_SECONDS);
@@ -134,6 +143,15 @@ engine::Task GameManager::DownLoadText() {
     if (MenuManager* menu = MenuManager::Instance()) menu->ReturnButtonOnclick();
     PlayNextMusic();
     _ready = true;
+    TellIfProgressCannotBeSaved();
+}
+
+void GameManager::TellIfProgressCannotBeSaved() {
+    // Once: the game plays on, but the player should know that none of it is kept.
+    const platform::IPreferenceStore* preferences = platform::Services::Current().preferences;
+    if (_toldCannotSave || !preferences || preferences->CanSave()) return;
+    _toldCannotSave = true;
+    if (MenuManager* menu = MenuManager::Instance()) menu->ShowTips(LangProxy::Shown(TIP_PROGRESS_NOT_SAVED));
 }
 
 engine::Task GameManager::LoadLists(int failures) {
@@ -272,6 +290,7 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
             if (decoded) {
                 clip = std::move(decoded).Value();
                 engine::LogDebug("clip '{}': decoded, {:.1f} s", name, clip->Length());
+                _clipFailures = 0;
                 co_return;
             }
             engine::LogWarning("clip '{}': not decoded: {}", name, decoded.ErrorMessage());
@@ -279,7 +298,16 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
             engine::LogDebug("clip '{}': not downloaded: {}", name, answer.error);
         }
         ++attempts;
-        engine::LogWarning("重新尝试加载歌曲");
+        // Failures count across songs, so a store that serves nothing is asked less and less often
+        // rather than many times a second; the player hears why the quiz is silent.
+        const float delay = ClipRetryDelaySeconds(_clipFailures++);
+        engine::LogWarning("重新尝试加载歌曲 ({} failed in a row; again in {} s)", _clipFailures, delay);
+        if (_clipFailures == CLIP_FAILURES_BEFORE_TIP) {
+            if (MenuManager* menu = MenuManager::Instance())
+                menu->ShowTips(LangProxy::Shown(TIP_CLIPS_FAILING));
+        }
+        co_await engine::Seconds(delay);
+        if (question != _question) co_return;
         if (attempts >= CLIP_ATTEMPTS) {
             SetSelectMusicButtonText();
             co_return;

@@ -52,6 +52,8 @@ public:
     static constexpr const char* KEY_TASK_MUSIC_NUMBER = "taskMusicNumber";
     // Texts the player sees (through the text table).
     static constexpr const char* TIP_MUSIC_NOT_LOADED = "音乐未加载";
+    static constexpr const char* TIP_PROGRESS_NOT_SAVED = "存储空间不可写入，本次游戏进度将无法保存";
+    static constexpr const char* TIP_CLIPS_FAILING = "歌曲加载失败，正在重试，请检查网络";
     static constexpr const char* TEXT_LOADING = "正在加载歌曲…";
     static constexpr const char* TEXT_LIST_RETRY = "歌曲列表加载失败，{0}秒后重试";
     static constexpr const char* TEXT_LIST_RETRYING = "正在重新加载歌曲列表…";
@@ -78,8 +80,10 @@ public:
     static constexpr int FIRST_CLIP_CHECKS = 4;  // one-second waits for the first clip
     static constexpr int LIST_TIMEOUT_MS = 20000;
     static constexpr int CLIP_TIMEOUT_MS = 20000;
-    static constexpr int CLIP_ATTEMPTS = 3;  // per song, then another song is chosen
+    static constexpr int CLIP_ATTEMPTS = 3;             // per song, then another song is chosen
+    static constexpr int CLIP_FAILURES_BEFORE_TIP = 3;  // failed clips in a row before the player is told
     static constexpr float RETRY_MAX_SECONDS = 30.0f;
+    static constexpr float CLIP_FIRST_RETRY_SECONDS = 0.25f;
     static constexpr const char* FULL_LIST_FILE = "musicname.csv";
     static constexpr const char* TOP50_LIST_FILE = "top50.csv";
 
@@ -145,6 +149,10 @@ public:
     // The URL of a store file (a list, or a song name followed by ".mp3").
     static std::string StoreUrl(const std::string& fileName);
     static float RetryDelaySeconds(int failures);
+    // The pause before the next clip request after `failures` failed ones in a row.
+    static float ClipRetryDelaySeconds(int failures);
+    // A tip, once a run, when the preference store cannot keep anything.
+    void TellIfProgressCannotBeSaved();
 
     // The loading sequence is over and a question shows.
     bool IsReady() const { return _ready; }
@@ -195,6 +203,8 @@ private:
 
     std::int32_t noLookAdvNum = 0;
     Result _result = Result::None;
+    bool _toldCannotSave = false;
+    int _clipFailures = 0;        // clip downloads failed in a row, across songs (reset by a success)
     std::uint64_t _question = 0;  // counts built questions, so a late clip of an older one is dropped
     bool _ready = false;
     bool _recovering = false;

@@ -52,6 +52,13 @@ TEST_F(QuizLoadingTest, TheFirstQuestionShowsOnceTheListsAndItsClipHaveArrived) 
     EXPECT_EQ(analytics_.Named("APP_LOAD_FINISH").size(), 1u);
 }
 
+TEST_F(QuizLoadingTest, AStoreThatCannotSaveIsToldOnceTheQuizShows) {
+    preferences_.RefuseSaves();
+    ServeCatalogue();
+    ASSERT_TRUE(StartQuiz());
+    EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "存储空间不可写入，本次游戏进度将无法保存");
+}
+
 TEST_F(QuizLoadingTest, AFailedActiveListKeepsTheLoadingPanelAndIsAskedForAgainWithAGrowingPause) {
     // Both lists fail for the first three rounds; the Top-50 list is the active one.
     for (int round = 0; round < 3; ++round) {
@@ -201,25 +208,40 @@ TEST_F(QuizLoadingTest, AFirstClipArrivingAfterTwoAndAHalfSecondsClosesTheLoadin
     EXPECT_NE(Quiz().clip, nullptr);
 }
 
-TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedWithoutAWord) {
-    // Every title but one is missing from the store, so the first song drawn is likely missing;
-    // whatever is drawn, each missing title is asked for exactly three times in a row.
+TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedAndThePlayerIsTold) {
+    // Every second title is missing from the store; whatever is drawn, each missing title is
+    // asked for exactly three times in a row.
     const std::string present = Titles().back();
-    for (const std::string& title : Titles()) {
-        if (title != present) MissingClip(title);
-    }
+    for (size_t i = 0; i < Titles().size(); i += 2)
+        MissingClip(Titles()[i]);
     ServeCatalogue();
-    ASSERT_TRUE(StartQuiz(60.0));
+    ASSERT_TRUE(StartQuiz());
+    ASSERT_TRUE(RunUntil([this] { return Quiz().clip != nullptr; }, 400.0));
     const std::vector<std::string> asked = ClipRequests();
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back(), present);
     for (size_t i = 0; i + 1 < asked.size(); i += 3) {
+        if (std::find(missing_.begin(), missing_.end(), asked[i]) == missing_.end()) break;
         ASSERT_LT(i + 2, asked.size());
         EXPECT_EQ(asked[i + 1], asked[i]);
         EXPECT_EQ(asked[i + 2], asked[i]);
     }
-    EXPECT_EQ(Quiz().rightMusicName, present);
-    EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "");
+    EXPECT_EQ(std::find(missing_.begin(), missing_.end(), asked.back()), missing_.end());
+    if (asked.size() > 3) {
+        EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "歌曲加载失败，正在重试，请检查网络");
+    }
+}
+
+TEST_F(QuizLoadingTest, FailingClipsAreAskedForWithAPauseThatGrowsAcrossSongs) {
+    for (const std::string& title : Titles())
+        MissingClip(title);
+    ServeCatalogue();
+    LoadQuizScene();
+    // Without a pause this was about 15 requests a second; with it 0.25 + 0.5 + … + 16 + 30 s.
+    RunSeconds(62.0);
+    const std::size_t asked = ClipRequests().size();
+    EXPECT_GE(asked, 8u);
+    EXPECT_LE(asked, 9u);
+    EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "歌曲加载失败，正在重试，请检查网络");
 }
 
 TEST_F(QuizLoadingTest, TheEmptyNameBecomesAQuestionAndIsReplacedWhenItsClipFails) {
