@@ -1,4 +1,5 @@
 #include "devserver/BattleCatalogue.h"
+#include "platform/json/BoundedJson.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,7 @@ platform::Result<BattleCatalogue> BattleCatalogue::Load(const std::filesystem::p
 }
 
 platform::Result<BattleCatalogue> BattleCatalogue::FromJsonText(const std::string& text) {
-    const json document = json::parse(text, nullptr, false);
+    const json document = platform::ParseBoundedJson(text);
     if (!document.is_object()) return platform::Error{"not a JSON object"};
     BattleCatalogue catalogue;
     std::string problem;

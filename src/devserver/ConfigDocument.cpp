@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/FileText.h"
+#include "platform/json/BoundedJson.h"
 
 namespace devserver {
 ConfigDocument::Answer ConfigDocument::Serve() const {
@@ -27,8 +28,7 @@ ConfigDocument::Answer ConfigDocument::Serve() const {
 std::string ConfigDocument::Check(const std::filesystem::path& file) {
     auto text = ReadFileText(file);
     if (!text) return "cannot read " + file.string();
-    if (!nlohmann::json::parse(*text, nullptr, false).is_object())
-        return file.string() + " is not a JSON object";
+    if (!platform::ParseBoundedJson(*text).is_object()) return file.string() + " is not a JSON object";
     return {};
 }
 

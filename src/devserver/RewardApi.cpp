@@ -8,6 +8,7 @@
 #include "devserver/FaultHooks.h"
 #include "devserver/RequestLog.h"
 #include "devserver/ServerClock.h"
+#include "platform/json/BoundedJson.h"
 
 namespace devserver {
 namespace {
@@ -60,7 +61,7 @@ RewardApi::RewardApi(ServerContext context, WireCipher cipher, FaultHooks& fault
 ApiReply RewardApi::Handle(const ApiRequest& request) {
     ApiReply reply;
     const std::optional<std::string> plain = _cipher.Decrypt(Trimmed(request.body));
-    const nlohmann::json record = plain ? nlohmann::json::parse(*plain, nullptr, false) : nlohmann::json();
+    const nlohmann::json record = plain ? platform::ParseBoundedJson(*plain) : nlohmann::json();
 
     const auto op = OperationForPath(request.path, HistoryType(record));
     if (!op) {

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorControllerLoader.h"
+#include "platform/json/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -284,7 +285,7 @@ AnimatorControllerPtr ParseController(const json& root, const std::string& sourc
 
 platform::Result<AnimatorControllerPtr> ParseAnimatorController(std::string_view jsonText,
                                                                 const std::string& sourceName) {
-    json root = json::parse(jsonText, nullptr, false);
+    json root = platform::ParseBoundedJson(jsonText, platform::MAX_LAYOUT_JSON_DEPTH);
     if (root.is_discarded()) return platform::Error{sourceName + ": not valid JSON"};
     try {
         return (ParseController(root, sourceName));

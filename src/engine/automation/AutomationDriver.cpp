@@ -16,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/json/BoundedJson.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace engine::automation {
 namespace {
@@ -270,17 +272,16 @@ std::string AutomationDriver::DumpText() const {
 
     nlohmann::json document = {{"frame", _engine.GetTime().FrameCount64()}, {"scenes", std::move(scenes)}};
     if (_hooks.storedData) {
-        document["stored"] = nlohmann::json::parse(_hooks.storedData(), nullptr, false);
+        document["stored"] = platform::ParseBoundedJson(_hooks.storedData());
     }
-    return document.dump(2);
+    // Stored texts need not be UTF-8: dump them with replacement characters rather than throw.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string AutomationDriver::Dump(const std::string& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write " + file;
-    out << DumpText() << '\n';
-    if (!out.flush()) return "cannot write " + file;
-    return {};
+    // The dump holds the stored data: private to the user, as the stores themselves are.
+    const std::string error = platform::AtomicFile::Write(file, DumpText() + "\n");
+    return error.empty() ? std::string() : "cannot write " + file + " (" + error + ")";
 }
 
 void AutomationDriver::Log(std::string_view text) {

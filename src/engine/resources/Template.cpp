@@ -5,6 +5,7 @@
 #include "engine/core/Layer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/LayoutBuilder.h"
+#include "platform/json/BoundedJson.h"
 
 namespace engine {
 
@@ -157,8 +158,9 @@ platform::Result<std::shared_ptr<const Template>> Template::Parse(std::string_vi
                                                                   std::string sourceName,
                                                                   const ComponentRegistry& registry) {
     auto document = std::make_unique<Document>();
-    document->json = json::parse(jsonText, nullptr, false);
-    if (document->json.is_discarded()) return platform::Error{sourceName + ": not valid JSON"};
+    document->json = platform::ParseBoundedJson(jsonText, platform::MAX_LAYOUT_JSON_DEPTH);
+    if (document->json.is_discarded())
+        return platform::Error{sourceName + ": not valid JSON (or nested too deeply)"};
     const json& root = document->json;
     try {
         StructureCheck check(sourceName, registry);

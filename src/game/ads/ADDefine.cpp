@@ -7,6 +7,7 @@
 #include "game/ads/ADDefineJson.h"
 #include "game/launch/SingletonRegistry.h"
 #include "platform/Services.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace {
@@ -135,6 +136,7 @@ std::string_view ADDefine::GetAdType(std::string_view unitId) {
 }
 
 std::optional<ADDefine> ADDefine::FromJson(std::string_view text) {
+    if (!platform::JsonDepthWithin(text, platform::MAX_JSON_DEPTH)) return std::nullopt;
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     ADDefine value;

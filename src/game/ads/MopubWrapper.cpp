@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/ADDefine.h"
 #include "game/ads/DefaultWrapper.h"
+#include "platform/json/BoundedJson.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ bool MopubWrapper::ParseRewardedFlag(std::string_view text) {
 }
 
 std::optional<MopubWrapper::Fields> MopubWrapper::Decode(std::string_view method, std::string_view message) {
-    nlohmann::json parsed = nlohmann::json::parse(message, nullptr, false);
+    nlohmann::json parsed = platform::ParseBoundedJson(message);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::LogError("MopubWrapper {}: not a JSON object, dropped: {}", method, message);
         return std::nullopt;

@@ -1,12 +1,14 @@
 #include "game/battle/BattleInfo.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "game/battle/BattleJson.h"
 #include "game/config/HPrefs.h"
 #include "game/util/DateTime.h"
 #include "game/util/TimeSpan.h"
+#include "platform/json/BoundedJson.h"
 
 void BattleInfo::SetInfo(const BattleInfos& info) {
     if (lastNetInfo)
@@ -30,6 +32,8 @@ std::optional<BattleInfo> BattleInfo::ReadData() {
     const std::string text = HPrefs::GetString(KEY_MONKEYBATTLEINFO);
     if (text.empty()) return std::nullopt;
     try {
+        if (!platform::JsonDepthWithin(text, platform::MAX_JSON_DEPTH))
+            throw std::runtime_error("nested too deeply");
         return nlohmann::json::parse(text).get<BattleInfo>();
     } catch (const std::exception& e) {
         engine::LogError("{} does not decode: {}", KEY_MONKEYBATTLEINFO, e.what());

@@ -13,6 +13,7 @@
 #include "game/config/FilePrefs.h"
 #include "game/config/HPrefs.h"
 #include "game/util/TypeName.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/storage/SaveFileStore.h"
 
 template <class T>
@@ -22,9 +23,10 @@ struct PrefsRecordCodec {
     }
 
     static std::optional<T> FromText(std::string_view key, std::string_view text) {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json parsed = platform::ParseBoundedJson(text);
         if (parsed.is_discarded()) {
-            engine::LogError("key:{} holds no JSON for {}", key, SimpleTypeName<T>());
+            engine::LogError("key:{} holds no JSON (or JSON nested too deeply) for {}", key,
+                             SimpleTypeName<T>());
             return std::nullopt;
         }
         return FromJson(key, parsed);

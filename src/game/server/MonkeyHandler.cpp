@@ -3,6 +3,7 @@
 #include <any>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/battle/BattleJson.h"
 #include "game/launch/Message.h"
 #include "game/server/ServerJson.h"
+#include "platform/json/BoundedJson.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ template <class T>
 bool Announce(OPERATION op, const std::string& data) {
     std::any payload;
     try {
+        if (!platform::JsonDepthWithin(data, platform::MAX_JSON_DEPTH))
+            throw std::runtime_error("nested too deeply");
         const nlohmann::json j = nlohmann::json::parse(data);
         payload = j.get<T>();
     } catch (const std::exception& e) {
@@ -53,6 +57,8 @@ void MonkeyHandler::RegisterMsg(HandlerMap& handlers) {
 bool MonkeyHandler::OnRspLogin(const std::string&, const std::string& data) {
     UserAccountSettings account;
     try {
+        if (!platform::JsonDepthWithin(data, platform::MAX_JSON_DEPTH))
+            throw std::runtime_error("nested too deeply");
         account = nlohmann::json::parse(data).get<UserAccountSettings>();
     } catch (const std::exception& e) {
         engine::LogWarning("START_USER_ACCOUNT answer does not decode: {}", e.what());

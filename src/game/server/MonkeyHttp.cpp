@@ -18,6 +18,7 @@
 #include "game/util/HttpCall.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
+#include "platform/json/BoundedJson.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void MonkeyHttp::SetRequestHeader(platform::HttpRequest* request) {
 
 std::string MonkeyHttp::WithoutToken(const std::string& json) {
     if (json.find("token") == std::string::npos) return json;
+    if (!platform::JsonDepthWithin(json, platform::MAX_JSON_DEPTH)) return json;
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
     if (parsed.is_discarded()) return WithoutTokenText(json);
     BlankTokens(parsed);

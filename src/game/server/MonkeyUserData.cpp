@@ -12,6 +12,7 @@
 #include "game/server/MonkeyTools.h"
 #include "game/server/UserAccountSettings.h"
 #include "game/server/UserSetting.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/storage/PreferenceStore.h"
 
 MonkeyUserData& MonkeyUserData::Instance() {
@@ -104,7 +105,7 @@ std::string MonkeyUserData::ToJsonText() const {
 }
 
 std::optional<MonkeyUserData> MonkeyUserData::FromJsonText(std::string_view text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = platform::ParseBoundedJson(text);
     if (!j.is_object()) return std::nullopt;
     MonkeyUserData record;
     try {

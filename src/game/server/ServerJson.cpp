@@ -6,6 +6,7 @@
 #include "game/server/PostRedrawInfo.h"
 #include "game/server/PostRewardInfo.h"
 #include "game/server/PostUserInfo.h"
+#include "platform/json/BoundedJson.h"
 
 using json_fields::Read;
 
@@ -33,7 +34,7 @@ std::string ToJsonText(const PostUserInfo& value) {
 }
 
 std::optional<PostUserInfo> PostUserInfoFromJson(std::string_view text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = platform::ParseBoundedJson(text);
     if (!j.is_object()) return std::nullopt;
     try {
         PostUserInfo value;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/http/PercentEncoding.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/settings/DevServerPaths.h"
 
 namespace platform {
@@ -146,7 +147,7 @@ Result<Settings> Settings::LoadFile(const std::filesystem::path& file) {
 }
 
 Result<Settings> Settings::FromJsonText(std::string_view text, const std::filesystem::path& baseFolder) {
-    json root = json::parse(text, nullptr, false);
+    json root = ParseBoundedJson(text);
     if (root.is_discarded()) return Error{"the settings are not valid JSON"};
     if (!root.is_object()) return Error{"the settings must be one JSON object"};
 

@@ -9,6 +9,7 @@
 #include "game/ads/ADDefineJson.h"
 #include "game/launch/SingletonRegistry.h"
 #include "game/server/JsonFields.h"
+#include "platform/json/BoundedJson.h"
 
 using json_fields::Read;
 
@@ -132,7 +133,7 @@ void NumberConfig::SetInstance(NumberConfig config) {
 
 platform::Result<NumberConfig> NumberConfig::Decode(std::string_view json,
                                                     std::vector<std::string>* problems) {
-    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json j = platform::ParseBoundedJson(json);
     if (j.is_discarded()) return platform::Error{"the document is not JSON"};
     if (!j.is_object()) return platform::Error{"the document is not a JSON object"};
     std::vector<std::string> noted;
