@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorControllerLoader.h"
+#include "platform/NumberCast.h"
 #include "platform/json/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,13 @@ std::string String(const json& object, const char* key, const std::string& where
     return value->get<std::string>();
 }
 
+// A number that fits a float (converting a larger double is undefined).
+float AsFloat(const json& value, const std::string& where) {
+    const double wide = value.get<double>();
+    if (!platform::FitsInFloat(wide)) Fail(where, "a number out of range");
+    return static_cast<float>(wide);
+}
+
 float Number(const json& object, const char* key, const std::string& where, bool required,
              float fallback = 0) {
     const json* value = Member(object, key);
@@ -42,7 +50,7 @@ float Number(const json& object, const char* key, const std::string& where, bool
         return fallback;
     }
     if (!value->is_number()) Fail(where + "." + key, "expected a number");
-    return value->get<float>();
+    return AsFloat(*value, where + "." + key);
 }
 
 bool Bool(const json& object, const char* key, const std::string& where, bool fallback) {
@@ -91,14 +99,14 @@ Keyframe ParseKey(const json& key, int dimensions, const std::string& where) {
     if (!value) Fail(where, "missing \"value\"");
     if (dimensions == 1) {
         if (!value->is_number()) Fail(where + ".value", "expected a number");
-        out.x = value->get<float>();
+        out.x = AsFloat(*value, where + ".value");
     } else {
         if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() ||
             !(*value)[1].is_number()) {
             Fail(where + ".value", "expected [x, y]");
         }
-        out.x = (*value)[0].get<float>();
-        out.y = (*value)[1].get<float>();
+        out.x = AsFloat((*value)[0], where + ".value");
+        out.y = AsFloat((*value)[1], where + ".value");
     }
     const std::string interpolation = String(key, "interpolation", where, false, "linear");
     if (interpolation == "linear") {
@@ -204,7 +212,7 @@ AnimatorControllerPtr ParseController(const json& root, const std::string& sourc
             if (value->is_boolean()) {
                 parameter.defaultValue = value->get<bool>() ? 1.0f : 0.0f;
             } else if (value->is_number()) {
-                parameter.defaultValue = value->get<float>();
+                parameter.defaultValue = AsFloat(*value, at + ".default");
             } else {
                 Fail(at + ".default", "expected a number or true/false");
             }

@@ -22,6 +22,7 @@
 #include "engine/resources/LayoutContext.h"
 #include "engine/resources/LayoutValue.h"
 #include "engine/resources/Resources.h"
+#include "platform/NumberCast.h"
 
 namespace engine {
 
@@ -62,6 +63,9 @@ template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static FieldError Read(const LayoutValue& value, T& out, LayoutContext&) {
         if (!value.IsNumber()) return Expected("a number", value);
+        if constexpr (std::is_same_v<T, float>) {
+            if (!platform::FitsInFloat(value.AsNumber())) return Expected("a number in range", value);
+        }
         out = static_cast<T>(value.AsNumber());
         return std::nullopt;
     }

@@ -181,7 +181,7 @@ void LayoutBuilder::ApplyObjectMembers(const void* nodePtr, GameObject& object, 
     context.SetObjectPath(path);
     if (auto layer = node.find("layer"); layer != node.end()) {
         object.SetLayer(layer->is_string() ? Layer::NameToLayer(layer->get<std::string>())
-                                           : layer->get<int>());
+                                           : static_cast<int>(layer->get<int64_t>()));  // checked 0…31
     }
     if (auto tag = node.find("tag"); tag != node.end()) object.SetTag(tag->get<std::string>());
     auto rectNode = node.find("rect");

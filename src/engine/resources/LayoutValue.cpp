@@ -2,7 +2,10 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/NumberCast.h"
 
 namespace engine {
 namespace {
@@ -25,10 +28,11 @@ LayoutValue::Kind LayoutValue::GetKind() const {
 
 bool LayoutValue::IsInteger() const {
     const auto& json = Json(_node);
+    if (json.is_number_unsigned())
+        return json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     if (json.is_number_integer()) return true;
     if (!json.is_number_float()) return false;
-    const double value = json.get<double>();
-    return std::isfinite(value) && std::floor(value) == value;
+    return platform::WholeNumberAs<int64_t>(json.get<double>()).has_value();
 }
 
 bool LayoutValue::AsBool() const {
@@ -41,7 +45,7 @@ double LayoutValue::AsNumber() const {
 int64_t LayoutValue::AsInteger() const {
     const auto& json = Json(_node);
     if (json.is_number_integer()) return json.get<int64_t>();
-    return static_cast<int64_t>(json.get<double>());
+    return platform::WholeNumberAs<int64_t>(json.get<double>()).value_or(0);  // callers check IsInteger()
 }
 
 const std::string& LayoutValue::AsString() const {

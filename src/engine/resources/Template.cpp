@@ -57,8 +57,8 @@ public:
                 if (Layer::NameToLayer(layer->get<std::string>()) < 0) {
                     Fail(path, "layer", "unknown layer '" + layer->get<std::string>() + "'");
                 }
-            } else if (!layer->is_number_integer() || layer->get<int>() < 0 ||
-                       layer->get<int>() >= Layer::COUNT) {
+            } else if (!layer->is_number_integer() || layer->get<int64_t>() < 0 ||
+                       layer->get<int64_t>() >= Layer::COUNT) {
                 Fail(path, "layer", "expected a layer name or index 0…31");
             }
         }

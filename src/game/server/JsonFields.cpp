@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/NumberCast.h"
+
 namespace json_fields {
 namespace {
 
@@ -26,10 +28,9 @@ std::int64_t WholeNumber(const nlohmann::json& value, std::string_view name, std
     }
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(low) ||
-            d > static_cast<double>(high))
-            Fail(name, "a whole number in range");
-        return static_cast<std::int64_t>(d);
+        const std::optional<std::int64_t> whole = platform::WholeNumberAs<std::int64_t>(d);
+        if (!whole || *whole < low || *whole > high) Fail(name, "a whole number in range");
+        return *whole;
     }
     Fail(name, "a number");
 }
@@ -64,6 +65,7 @@ void Read(const nlohmann::json& object, std::string_view name, bool& out) {
 void Read(const nlohmann::json& object, std::string_view name, float& out) {
     if (const auto* v = Find(object, name)) {
         if (!v->is_number()) Fail(name, "a number");
+        if (!platform::FitsInFloat(v->get<double>())) Fail(name, "a number in range");
         out = static_cast<float>(v->get<double>());
     }
 }

@@ -296,7 +296,16 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutError{"TemplateContainingItself",
                     R"({"name": "Root", "children": [{"template": "View/Loop"}]})",
                     "View/Loop.json: Loop/View/Loop: template: template 'View/Loop.json' contains itself"},
-        LayoutError{"NotJson", R"({"name": "Root",)", "View/Bad.json: not valid JSON"}),
+        // Converting these to the field's type was undefined behaviour.
+        LayoutError{"WholeNumberBeyondAnyInteger",
+                    R"({"name": "Root", "components": [{"component": "Probe", "count": 1e300}]})",
+                    "View/Bad.json: Root: Probe.count: expected a whole number, got number 1e+300"},
+        LayoutError{"NumberBeyondAFloat",
+                    R"({"name": "Root", "components": [{"component": "Probe", "speed": -1e300}]})",
+                    "View/Bad.json: Root: Probe.speed: expected a number in range, got number -1e+300"},
+        LayoutError{"LayerIndexBeyondThirtyTwoBits", R"({"name": "Root", "layer": 4294967296})",
+                    "View/Bad.json: Root: layer: expected a layer name or index 0…31"},
+        LayoutError{"NotJson", R"({"name": "Root",)", "View/Bad.json: not valid JSON (or nested too deeply)"}),
     [](const ::testing::TestParamInfo<LayoutError>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, SceneLayoutsBuildTheirSceneWhenItLoads) {
