@@ -94,11 +94,15 @@ std::optional<LangTable> LangTable::FromText(std::string_view text) {
         if (language.isDictionary) {
             ForEachItem(value, [&language](std::string_view key, plist_t text) {
                 if (plist_get_node_type(text) != PLIST_STRING) return;
-                char* raw = nullptr;
-                plist_get_string_val(text, &raw);
-                Chars owned(raw);
+                // With its length: a NUL inside the text makes plist_get_string_val abort.
+                uint64_t length = 0;
+                const char* raw = plist_get_string_ptr(text, &length);
                 std::string keyText(key);
-                std::string valueText(owned ? owned.get() : "");
+                std::string valueText(raw ? raw : "", raw ? length : 0);
+                if (valueText.find('\0') != std::string::npos) {
+                    engine::LogWarning("Lang: the text of {} holds a NUL character; dropped it", keyText);
+                    std::erase(valueText, '\0');
+                }
                 // A key given twice: the later text wins, in the place of the first.
                 if (const auto found = language._index.find(keyText); found != language._index.end()) {
                     language.entries[found->second].second = std::move(valueText);

@@ -216,6 +216,21 @@ TEST_F(LangTableTest, AMissingOrDamagedTableKeepsWhatWasThere) {
     }
 }
 
+TEST_F(LangTableTest, NulCharactersAndMalformedUtf8AreReadWithoutAborting) {
+    // Both aborted the game at start inside the property-list library.
+    Start(PackedTable({{"CHINESESIMPLIFIED",
+                        {{"OVERLONG", "a\xC0\x80z"},
+                         {"LITERAL", std::string("b\0y", 3)},
+                         {"SURROGATE", "\xED\xA0\x80"},
+                         {"GOOD", "好"}}}}));
+    LangProxy* lang = LangProxy::Instance();
+    EXPECT_EQ(lang->getText("OVERLONG"), "a\uFFFD\uFFFDz");
+    EXPECT_EQ(lang->getText("SURROGATE"), "\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(lang->getText("GOOD"), "好");
+    EXPECT_EQ(lang->getText("LITERAL").find('\0'), std::string::npos);
+    EXPECT_TRUE(lang->getText("LITERAL").starts_with("b"));
+}
+
 TEST_F(LangTableTest, LabelPlaceholdersAndKeySwitches) {
     Start(PackedTable({{"CHINESESIMPLIFIED", {{"CNT", "第%n%次"}, {"NAME", "%who%来了"}}}}));
     UI::LocalizedText* label = MakeLabel("Label");

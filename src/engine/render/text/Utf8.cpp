@@ -35,6 +35,12 @@ char32_t Next(std::string_view text, size_t& pos) {
         }
         cp = (cp << 6) | (c & 0x3F);
     }
+    // Overlong forms (C0 80 for NUL), UTF-16 surrogates and values beyond U+10FFFF are malformed too.
+    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < SHORTEST[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return 0xFFFD;
+    }
     pos += length;
     return cp;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The few UTF-8 steps text layout and text entry need. Malformed bytes decode as U+FFFD one byte
-// at a time, so bad input can never stall a loop.
+// The few UTF-8 steps text layout and text entry need. Malformed bytes (cut-off or overlong
+// sequences, surrogates, values beyond U+10FFFF) decode as U+FFFD one byte at a time, so bad
+// input can never stall a loop.
 #include <cstdint>
 #include <string>
 #include <string_view>
