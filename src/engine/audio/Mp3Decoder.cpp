@@ -1,6 +1,7 @@
 // MP3 decoding through mpg123 in feed mode (the bytes are already in memory).
 #include <mpg123.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -12,6 +13,8 @@ namespace {
 platform::Error Fail(std::string message) {
     return {std::move(message)};
 }
+
+constexpr size_t FEED_BYTES = 16384;
 
 struct HandleDeleter {
     void operator()(mpg123_handle* handle) const {
@@ -49,26 +52,29 @@ platform::Result<AudioClipPtr> DecodeMp3(std::span<const uint8_t> bytes, const s
     std::vector<int16_t> pcm;
     long rate = 0;
     int channels = 0;
-    // An estimate of the output size saves most reallocations: ~11 PCM bytes per MP3 byte at
-    // 128 kbps stereo.
-    pcm.reserve(bytes.size() * 6);
     unsigned char chunk[16384];
-    size_t done = 0;
-    int status = mpg123_decode(handle.get(), bytes.data(), bytes.size(), chunk, sizeof chunk, &done);
+    // Fed a piece at a time: given the whole file at once, mpg123 holds about 12 bytes of memory
+    // per input byte on top of the output.
+    std::span<const uint8_t> rest = bytes;
     for (;;) {
-        if (status == MPG123_NEW_FORMAT) {
-            int encoding = 0;
-            mpg123_getformat(handle.get(), &rate, &channels, &encoding);
+        const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), FEED_BYTES));
+        rest = rest.subspan(piece.size());
+        size_t done = 0;
+        int status = mpg123_decode(handle.get(), piece.data(), piece.size(), chunk, sizeof chunk, &done);
+        for (;;) {
+            if (status == MPG123_NEW_FORMAT) {
+                int encoding = 0;
+                mpg123_getformat(handle.get(), &rate, &channels, &encoding);
+            }
+            if (done > 0) {
+                const auto* samples = reinterpret_cast<const int16_t*>(chunk);
+                pcm.insert(pcm.end(), samples, samples + done / sizeof(int16_t));
+            }
+            if (status == MPG123_ERR) return Fail("MP3 '" + name + "': " + mpg123_strerror(handle.get()));
+            if (status == MPG123_NEED_MORE || status == MPG123_DONE) break;
+            status = mpg123_decode(handle.get(), nullptr, 0, chunk, sizeof chunk, &done);
         }
-        if (done > 0) {
-            const auto* samples = reinterpret_cast<const int16_t*>(chunk);
-            pcm.insert(pcm.end(), samples, samples + done / sizeof(int16_t));
-        }
-        if (status == MPG123_ERR) {
-            return Fail("MP3 '" + name + "': " + mpg123_strerror(handle.get()));
-        }
-        if (status == MPG123_NEED_MORE || status == MPG123_DONE) break;
-        status = mpg123_decode(handle.get(), nullptr, 0, chunk, sizeof chunk, &done);
+        if (rest.empty()) break;
     }
     if (rate <= 0 || channels <= 0) return Fail("MP3 '" + name + "': no MPEG audio frames");
     // mpg123 only syncs on a frame header that a second valid header follows, so garbage yields

@@ -2,12 +2,16 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/audio/AudioDecoder.h"
 
 namespace engine {
 namespace {
+
+// Low-bitrate Vorbis gives about 45 samples per byte; silence more. Only sizes the first reservation.
+constexpr uint64_t MAX_SAMPLES_PER_BYTE = 64;
 
 platform::Error Fail(std::string message) {
     return {std::move(message)};
@@ -57,8 +61,15 @@ platform::Result<AudioClipPtr> DecodeOgg(std::span<const uint8_t> bytes, const s
     const int frequency = info ? static_cast<int>(info->rate) : 0;
     const int channels = info ? info->channels : 0;
     std::vector<int16_t> pcm;
+    // The declared length is the stream's own claim (a 2.7 KB file may declare 3.3e18 samples):
+    // reserve no more than the bytes could plausibly decode to; the vector grows if they do more.
     const ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0 && channels > 0) pcm.reserve(static_cast<size_t>(total) * static_cast<size_t>(channels));
+    if (total > 0 && channels > 0) {
+        const uint64_t declared = static_cast<uint64_t>(total);
+        const uint64_t plausible = static_cast<uint64_t>(bytes.size()) * MAX_SAMPLES_PER_BYTE;
+        pcm.reserve(static_cast<size_t>(std::min(declared, plausible / static_cast<uint64_t>(channels)) *
+                                        static_cast<uint64_t>(channels)));
+    }
     char chunk[16384];
     int section = 0;
     for (;;) {
