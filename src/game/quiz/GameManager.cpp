@@ -215,7 +215,8 @@ void GameManager::RetryListsNow() {
 }
 
 engine::TaskOf<std::optional<std::vector<std::string>>> GameManager::RequestList(const char* fileName) {
-    HttpCall call(platform::HttpRequest::Get(StoreUrl(fileName), LIST_TIMEOUT_MS));
+    HttpCall call(platform::HttpRequest::Get(StoreUrl(fileName), LIST_TIMEOUT_MS)
+                      .WithBodyLimit(platform::HttpBodyLimit::SONG_LIST));
     platform::HttpResponse answer = co_await call;
     if (!answer.Succeeded()) {
         engine::LogWarning("GameManager: {} failed: {}", fileName, answer.error);
@@ -278,7 +279,8 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
             engine::LogWarning("GameManager: the kept clip of '{}' does not decode; fetching it again", name);
             if (KeptClips()) KeptClips()->Drop(name);
         }
-        HttpCall call(platform::HttpRequest::Get(StoreUrl(name + ".mp3"), CLIP_TIMEOUT_MS));
+        HttpCall call(platform::HttpRequest::Get(StoreUrl(name + ".mp3"), CLIP_TIMEOUT_MS)
+                          .WithBodyLimit(platform::HttpBodyLimit::CLIP));
         platform::HttpResponse answer = co_await call;
         if (question != _question) co_return;
         if (answer.Succeeded()) {

@@ -106,6 +106,7 @@ engine::Task MonkeyHttp::RequestSequence(OPERATION op, std::string url, std::str
     }
     platform::HttpRequest request =
         platform::HttpRequest::Post(url, std::move(body.Value()), requestTimeoutMs);
+    request.maxBodyBytes = platform::HttpBodyLimit::REWARD_SERVER;
     SetRequestHeader(&request);
     co_await engine::EndOfFrame{};
 

@@ -34,6 +34,8 @@ struct Transfer {
     std::string statusReason;  // of the last status line, e.g. "Not Found"
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURLcode result = CURLE_OK;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
     bool cancelled = false;
 
     ~Transfer() {
@@ -43,8 +45,14 @@ struct Transfer {
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->responseBody.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (t->responseBody.size() + bytes > t->maxBodyBytes) {
+        t->tooLarge = true;
+        return 0;  // curl aborts the transfer
+    }
+    t->responseBody.append(data, bytes);
+    return bytes;
 }
 
 // Keeps the reason phrase of the status line ("HTTP/1.1 404 Not Found"); HTTP/2 has none.
@@ -96,7 +104,10 @@ HttpResponse MakeResponse(Transfer& t) {
     HttpResponse response;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(t.responseBody);
-    if (t.result != CURLE_OK) {
+    if (t.tooLarge || t.result == CURLE_FILESIZE_EXCEEDED) {
+        response.body.clear();
+        response.error = HttpTooLargeError(t.maxBodyBytes);
+    } else if (t.result != CURLE_OK) {
         response.error = curl_easy_strerror(t.result);
         response.failure = FailureOf(t.result);
         if (t.errorBuffer[0] != '\0') {
@@ -132,6 +143,9 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &ReadHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+        // A declared length above the limit fails before any of the body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str());
@@ -180,6 +194,7 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback onDone) {
     t->method = request.method;
     t->url = std::move(request.url);
     t->requestBody = std::move(request.body);
+    t->maxBodyBytes = request.maxBodyBytes;
     t->onDone = std::move(onDone);
     t->easy = curl_easy_init();
     _impl->Configure(*t, request);

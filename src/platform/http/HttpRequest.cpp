@@ -1,5 +1,7 @@
 #include "platform/http/HttpRequest.h"
 
+#include <string>
+
 namespace platform {
 
 const char* HttpMethodName(HttpMethod method) {
@@ -10,6 +12,10 @@ const char* HttpMethodName(HttpMethod method) {
             return "POST";
     }
     return "?";
+}
+
+std::string HttpTooLargeError(std::size_t limit) {
+    return "answer larger than " + std::to_string(limit) + " bytes; transfer aborted";
 }
 
 }  // namespace platform

@@ -38,6 +38,11 @@ HttpRequestId ScriptedHttpClient::Send(HttpRequest request, HttpCallback onDone)
         std::find_if(_scripts.begin(), _scripts.end(), [&](const Script& s) { return Matches(s, request); });
     if (script != _scripts.end()) {
         flight.response = Complete(script->response);
+        if (flight.response.body.size() > request.maxBodyBytes) {
+            // What the real client does with an answer over the request's limit.
+            flight.response.body.clear();
+            flight.response.error = HttpTooLargeError(request.maxBodyBytes);
+        }
         flight.duePoll += script->delayFrames;
         if (!script->repeating) _scripts.erase(script);
     } else if (_holdUnmatched) {

@@ -12,6 +12,7 @@
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MenuManager.h"
 #include "game/quiz/support/QuizWorld.h"
+#include "platform/http/HttpRequest.h"
 #include "platform/storage/ClipCache.h"
 
 namespace {
@@ -231,10 +232,11 @@ TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedAndThePlayerIsT
     }
 }
 
-TEST_F(QuizLoadingTest, FailingClipsAreAskedForWithAPauseThatGrowsAcrossSongs) {
-    for (const std::string& title : Titles())
-        MissingClip(title);
-    ServeCatalogue();
+class FailingClips : public QuizWorld, public ::testing::WithParamInterface<platform::HttpResponse> {};
+
+TEST_P(FailingClips, AreAskedForWithAPauseThatGrowsAcrossSongs) {
+    ServeLists(ListOf(Titles()), ListOf(Titles()));
+    http_.AddRepeatingAnswer(platform::HttpMethod::Get, std::string(SONGS) + "*", GetParam());
     LoadQuizScene();
     // Without a pause this was about 15 requests a second; with it 0.25 + 0.5 + … + 16 + 30 s.
     RunSeconds(62.0);
@@ -243,6 +245,14 @@ TEST_F(QuizLoadingTest, FailingClipsAreAskedForWithAPauseThatGrowsAcrossSongs) {
     EXPECT_LE(asked, 9u);
     EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "歌曲加载失败，正在重试，请检查网络");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailingClips,
+    ::testing::Values(platform::HttpResponse{404, "", {}},
+                      platform::HttpResponse{200, "<html>not a song</html>", {}},
+                      // Over the clip limit: cut off, as the real client does.
+                      platform::HttpResponse{
+                          200, std::string(platform::HttpBodyLimit::CLIP + 1, '\xFF'), {}}));
 
 TEST_F(QuizLoadingTest, TheEmptyNameBecomesAQuestionAndIsReplacedWhenItsClipFails) {
     // "" passes the name filter; "https://songs.test/.mp3" is not a song.

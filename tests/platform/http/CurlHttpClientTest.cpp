@@ -1,5 +1,9 @@
 // The real client against a local HTTPS server with a CA made by the test.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -163,6 +167,41 @@ TEST_F(CurlHttpClientTest, TimeOutFires) {
     EXPECT_EQ(response.Kind(), platform::HttpFailure::TimedOut);
     // The server never answers on its own: only the time-out can have ended the transfer.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+TEST_F(CurlHttpClientTest, AnAnswerOverItsLimitFailsTheRequest) {
+    CurlHttpClient client(certificates->caFile.string());
+    const std::string url = server->Url("/bytes?n=" + std::to_string(64 * 1024));
+    HttpResponse fits = Fetch(client, HttpRequest::Get(url, 5000).WithBodyLimit(64 * 1024));
+    EXPECT_TRUE(fits.Succeeded()) << fits.error;
+    HttpResponse over = Fetch(client, HttpRequest::Get(url, 5000).WithBodyLimit(64 * 1024 - 1));
+    EXPECT_EQ(over.error, platform::HttpTooLargeError(64 * 1024 - 1));
+    EXPECT_TRUE(over.body.empty());
+}
+
+TEST_F(CurlHttpClientTest, AServerThatAcceptsAndNeverAnswersFailsAtTheConnectTimeOut) {
+    // A listening socket that is never accepted from: the kernel completes the TCP handshake, the
+    // TLS one never starts.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    CurlHttpClient client(certificates->caFile.string());
+    HttpRequest request =
+        HttpRequest::Get("https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", 20000);
+    request.connectTimeoutMs = 300;
+    const auto started = std::chrono::steady_clock::now();
+    HttpResponse response = Fetch(client, request, 25s);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;
+    // Not the 20-second whole-request limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    ::close(listener);
 }
 
 TEST_F(CurlHttpClientTest, CertificateFromUnknownCaIsRefused) {

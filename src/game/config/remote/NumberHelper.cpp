@@ -89,7 +89,8 @@ engine::Task NumberHelper::RequestRemoteConfig(Action<> callback) {
                       std::to_string(GameUtil::Time::GetMillisecondsByUtcNow());
     ReplaceAll(url, "{ProjectName}", ProjectName);
 
-    HttpCall call(platform::HttpRequest::Get(url, TIMEOUT_MS));
+    HttpCall call(
+        platform::HttpRequest::Get(url, TIMEOUT_MS).WithBodyLimit(platform::HttpBodyLimit::CONFIGURATION));
     platform::HttpResponse answer = co_await call;
     if (answer.Succeeded()) {
         OnSuccess(startTime, std::move(answer.body));
