@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsTool.h"
 
 #include "game/analytics/ThirdSDK.h"
+#include "platform/analytics/PersonalData.h"
 
 AnalyticsTool& AnalyticsTool::inst() {
     static auto* instance = new AnalyticsTool();
@@ -25,8 +26,12 @@ void AnalyticsTool::EventBuild(std::string_view eventType, std::span<const Analy
 }
 
 void AnalyticsTool::EventBuild(std::string_view eventType, const AnalyticsDictionary* eventParameter) {
+    // Every event passes here: personal data and credentials leave masked, whoever sent them.
     AnalyticsDictionary copy;
-    if (eventParameter) copy = *eventParameter;
+    if (eventParameter) {
+        for (const auto& [key, value] : eventParameter->Entries())
+            copy.Set(key, platform::MaskedParam(key, value));
+    }
     ThirdSDK::inst().SendAnalyticsEvent(eventType, &copy);
 }
 

@@ -4,6 +4,7 @@
 #include "game/util/GameUtil.h"
 #include "platform/Services.h"
 #include "platform/analytics/AttributionPlugin.h"
+#include "platform/analytics/PersonalData.h"
 
 namespace {
 platform::IAttributionPlugin* Plugin() {
@@ -27,5 +28,6 @@ void ReYunSDK::SendAnalyticsEvent(std::string_view eventName, const AnalyticsDic
     if (eventName != REGISTER_EVENT) return;
     platform::IAttributionPlugin* plugin = Plugin();
     if (!plugin) return;
-    plugin->Register(GameUtil::GetDeviceIdfa());
+    // The device id logs the account in: the attribution service gets a stable stand-in.
+    plugin->Register(platform::HashedForLog(GameUtil::GetDeviceIdfa()));
 }

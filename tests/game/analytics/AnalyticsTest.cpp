@@ -17,6 +17,7 @@
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/analytics/JsonLinesAttribution.h"
 #include "platform/analytics/JsonLinesEventAnalytics.h"
+#include "platform/analytics/PersonalData.h"
 #include "platform/device/DeviceSupport.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 
@@ -132,11 +133,31 @@ TEST_F(AnalyticsTest, OnlyTheFifthRedPacketRegistersWithAttribution) {
     for (const std::string& line : Lines()) {
         if (line.find(R"("service":"attribution")") != std::string::npos) registrations.push_back(line);
     }
+    // The device id logs the account in, so the service gets a stable hash of it.
+    const std::string deviceId =
+        "device-1" + std::to_string(DateTime::UNIX_EPOCH_TICKS + 1597363200000LL * 10000);
     EXPECT_EQ(registrations,
-              (std::vector<std::string>{R"({"service":"attribution","call":"register","account":"device-1)" +
-                                        std::to_string(DateTime::UNIX_EPOCH_TICKS + 1597363200000LL * 10000) +
-                                        R"("})"}));
+              (std::vector<std::string>{R"({"service":"attribution","call":"register","account":")" +
+                                        platform::HashedForLog(deviceId) + R"("})"}));
     EXPECT_EQ(events_.RecentTracks().size(), 3u);
+}
+
+TEST_F(AnalyticsTest, PersonalDataIsMaskedInEveryLine) {
+    Tool().EventBuild("RED_REDRAW", {"payNumber", "pay@example.com", "phoneNumber", "13800135678", "name",
+                                     "张三", "uuid", "6f1c2a9e-device-uuid", "source", "WIN"});
+    Tool().EventBuild("RED_START_USER_TOKEN_ISNULL",
+                      {"data", R"({"id":7,"token":"","user":{"uuid":"6f1c2a9e-device-uuid"}})"});
+    std::string all;
+    for (const std::string& line : Lines())
+        all += line + "\n";
+    for (const char* secret : {"pay@example.com", "13800135678", "张三", "6f1c2a9e-device-uuid"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in\n" << all;
+    const std::string hashed = platform::HashedForLog("6f1c2a9e-device-uuid");
+    EXPECT_NE(all.find(R"("payNumber":"***.com")"), std::string::npos) << all;
+    EXPECT_NE(all.find(R"("phoneNumber":"***5678")"), std::string::npos) << all;
+    EXPECT_NE(all.find(R"("uuid":")" + hashed + R"(")"), std::string::npos) << all;
+    EXPECT_NE(all.find(R"("source":"WIN")"), std::string::npos) << "other members stay as they are";
+    EXPECT_NE(all.find(R"(\"uuid\":\")" + hashed), std::string::npos) << "inside a JSON text too:\n" << all;
 }
 
 TEST_F(AnalyticsTest, ReturningFromTheBackgroundStartsANewSession) {
