@@ -4,6 +4,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/CashOutLedger.h"
+#include "devserver/DailyLimits.h"
 #include "devserver/Database.h"
 #include "devserver/MoneyText.h"
 #include "devserver/RedPacketPolicy.h"
@@ -11,17 +12,6 @@
 #include "devserver/ServerClock.h"
 
 namespace devserver {
-namespace {
-
-int32_t BankedToday(Database& db, int64_t accountId, int64_t day, int32_t type) {
-    auto count =
-        db.Prepare("SELECT COUNT(*) FROM banked_packets WHERE account_id = ?1 AND day = ?2 AND type = ?3");
-    count.Bind(1, accountId).Bind(2, day).Bind(3, type);
-    count.Step();
-    return static_cast<int32_t>(count.Int(0));
-}
-
-}  // namespace
 
 OperationResult AccountOperations::StartUserAccount(const nlohmann::json& request, int64_t* signedIn) {
     RequestFields fields(request);

@@ -12,9 +12,6 @@ struct Account;
 
 class AccountOperations {
 public:
-    static constexpr int32_t VIDEO_MAX = 50;
-    static constexpr int32_t WHEEL_MAX = 20;
-    static constexpr int32_t BONUS_MAX = 100;
     static constexpr std::size_t MAX_IDENTITY_LENGTH = 256;
 
     explicit AccountOperations(ServerContext context) : _context(context) {}

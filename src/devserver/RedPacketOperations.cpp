@@ -4,6 +4,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/CashOutLedger.h"
+#include "devserver/DailyLimits.h"
 #include "devserver/Database.h"
 #include "devserver/MoneyText.h"
 #include "devserver/RedPacketPolicy.h"
@@ -26,6 +27,15 @@ bool AnyPending(Database& db, int64_t accountId) {
     return query.Step();
 }
 
+bool LimitReached(ServerContext& context, int64_t accountId, int64_t type) {
+    const int64_t today = ServerClock::LocalDayOf(context.clock.NowMs());
+    return BankedToday(context.db, accountId, today, type) >= DailyMaxOf(type);
+}
+
+OperationResult DailyLimitRefusal() {
+    return OperationResult::Refused(CODE_LIMIT, "今天的红包已经领完了，明天再来吧");
+}
+
 }  // namespace
 
 OperationResult RedPacketOperations::QueryReward(const Account& account, const nlohmann::json& request) {
@@ -37,6 +47,7 @@ OperationResult RedPacketOperations::QueryReward(const Account& account, const n
 
     const int32_t threshold = _context.economy.redrawThreshold;
     std::optional<int32_t> credit = PendingCredit(_context.db, account.id, type);
+    if (!credit && LimitReached(_context, account.id, type)) return DailyLimitRefusal();
     if (!credit) {
         const bool first = account.packetsBanked == 0 && !AnyPending(_context.db, account.id);
         credit = RedPacketPolicy::Amount(static_cast<int32_t>(type), account.total, threshold, first,
@@ -67,6 +78,7 @@ OperationResult RedPacketOperations::PerformReward(const Account& account, const
     const int32_t threshold = _context.economy.redrawThreshold;
     const int64_t now = _context.clock.NowMs();
     const int32_t credit = PendingCredit(_context.db, account.id, type).value_or(0);
+    if (credit > 0 && LimitReached(_context, account.id, type)) return DailyLimitRefusal();
     if (credit > 0) {
         _context.db.Prepare("DELETE FROM pending_packets WHERE account_id = ?1 AND type = ?2")
             .Bind(1, account.id)

@@ -64,6 +64,21 @@ TEST_F(RedPacketApiTest, UnknownKindsAreRefused) {
     }
 }
 
+TEST_F(RedPacketApiTest, TheDailyLimitsAreEnforcedUntilTheNextDay) {
+    // Wheel slots: 20 a day (plain packets 50, boxes 100 go the same way).
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(server.Call("award/wheel", Reward(2), token).code, 200) << i;
+        ASSERT_EQ(server.Call("credit/wheel", Reward(2), token).code, 200) << i;
+    }
+    const auto refused = server.Call("award/wheel", Reward(2), token);
+    EXPECT_EQ(refused.code, 429);
+    EXPECT_EQ(server.Call("award/wheel", Reward(1), token).code, 200) << "each kind has its own limit";
+    EXPECT_EQ(server.Call("user/start", {{"uuid", "device-r"}}).data["wheelCount"], 20);
+
+    ASSERT_EQ(server.Hook("POST", "clock", std::to_string(24 * 60 * 60))->status, 200);
+    EXPECT_EQ(server.Call("award/wheel", Reward(2), token).code, 200);
+}
+
 TEST(RedPacketThresholdTest, PacketsFillTheBalanceUpToTheThresholdAndSaySo) {
     devtest::TempFolder state;
     auto options = devtest::TestOptions(state.Path());
