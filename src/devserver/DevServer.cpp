@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -17,7 +18,12 @@ namespace {
 
 constexpr const char* TEXT_TYPE = "text/plain; charset=utf-8";
 constexpr const char* FAULT_BODY = "%%% not an answer %%%";
-constexpr int THREADS = 32;  // slow answers hold a thread each
+// A connection holds a worker thread for as long as it lasts, so slow or idle clients are cut off
+// quickly: a short wait for each piece of the headers (and of the TLS handshake), a bounded time
+// for a whole body, and enough threads that slow answers (a fault hook) do not starve the rest.
+constexpr int THREADS = 128;
+constexpr time_t READ_TIMEOUT_SECONDS = 1;
+constexpr auto BODY_DEADLINE = std::chrono::seconds(10);
 
 // The operation path of an API target ("/api/app/fc/PATH", any number of leading slashes: the
 // game sends two), or none.
@@ -88,12 +94,31 @@ DevServer::DevServer(const ServeOptions& options, TlsFiles tls, std::unique_ptr<
     _http = std::make_unique<httplib::SSLServer>(_tls.certFile.c_str(), _tls.keyFile.c_str());
     _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     _http->set_keep_alive_timeout(2);
+    _http->set_read_timeout(READ_TIMEOUT_SECONDS, 0);
     _http->set_payload_max_length(1 << 20);
     auto route = [this](const httplib::Request& request, httplib::Response& response) {
         Route(request, response);
     };
     _http->Get(R"([\s\S]*)", route);
-    _http->Post(R"([\s\S]*)", route);
+    _http->Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& read) {
+        // The body is read here rather than by the library, so that a body that trickles in is
+        // given up on after a bounded time.
+        std::string body;
+        const auto deadline = std::chrono::steady_clock::now() + BODY_DEADLINE;
+        const bool whole = read([&](const char* data, size_t length) {
+            body.append(data, length);
+            return std::chrono::steady_clock::now() < deadline;
+        });
+        if (!whole) {
+            response.status = 408;
+            response.set_content("the request body came too slowly", TEXT_TYPE);
+            return;
+        }
+        httplib::Request complete = request;
+        complete.body = std::move(body);
+        Route(complete, response);
+    });
     _http->Delete(R"([\s\S]*)", route);
     _http->set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {

@@ -32,9 +32,13 @@ protected:
     // Banks packets until the balance reaches the threshold; returns the balance.
     int FillUp() {
         int total = 0;
+        // Boxes first (100 a day), then plain packets and wheel slots once a kind's daily limit is used up.
         for (int i = 0; i < 200 && total < THRESHOLD; ++i) {
-            server.Call("award/wheel", Reward(0), token);
-            total = server.Call("credit/wheel", Reward(0), token).data["total"];
+            for (int type : {1, 0, 2}) {
+                if (server.Call("award/wheel", Reward(type), token).code != 200) continue;
+                total = server.Call("credit/wheel", Reward(type), token).data["total"];
+                break;
+            }
         }
         return total;
     }
