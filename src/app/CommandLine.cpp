@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,7 +19,10 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A folder opens as a stream too, and then reads as empty: only a regular file counts.
 bool IsReadableFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path);
     return in.good();
 }
@@ -84,7 +88,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir",
          [&](const std::string& v) {
              o.dataDir = v;
-             return std::string();
+             // An empty name would silently mean the default profile.
+             return v.empty() ? std::string("--data-dir takes a folder, not an empty text") : std::string();
          }},
         {"--assets",
          [&](const std::string& v) {

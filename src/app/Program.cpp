@@ -66,7 +66,7 @@ std::optional<platform::Settings> LoadSettings(const CommandLine& o, std::string
     if (!o.settingsFile.empty()) {
         auto loaded = platform::Settings::LoadFile(o.settingsFile);
         if (!loaded) {
-            error = "settings " + o.settingsFile + ": " + loaded.ErrorMessage();
+            error = "settings " + loaded.ErrorMessage();  // it names the file
             return std::nullopt;
         }
         return std::move(loaded.Value());
@@ -98,14 +98,21 @@ int PrintSavedData(const std::filesystem::path& folder, const platform::Settings
     return 0;
 }
 
+int DaysInMonth(int year, int month) {
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : DAYS[month - 1];
+}
+
 std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZone& zone,
                                        std::string& error) {
     if (o.now.empty()) return engine::SystemClock(zone).UnixMillis();
     engine::LocalDateTime local;
     if (std::sscanf(o.now.c_str(), "%d-%d-%dT%d:%d:%d", &local.year, &local.month, &local.day, &local.hour,
                     &local.minute, &local.second) != 6 ||
-        local.month < 1 || local.month > 12 || local.day < 1 || local.day > 31 || local.hour > 23 ||
-        local.minute > 59 || local.second > 59) {
+        local.month < 1 || local.month > 12 || local.day < 1 ||
+        local.day > DaysInMonth(local.year, local.month) || local.hour < 0 || local.hour > 23 ||
+        local.minute < 0 || local.minute > 59 || local.second < 0 || local.second > 59) {
         error = "--now is not a valid local time: " + o.now;
         return std::nullopt;
     }

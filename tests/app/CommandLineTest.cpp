@@ -61,6 +61,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--script", "/nonexistent/script.txt"}, "cannot read the script file"},
         {{"--settings", "/nonexistent/settings.json"}, "cannot read the settings file"},
         {{"--headless=yes"}, "unknown option"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--script", "/tmp"}, "cannot read the script file"},  // a folder ran nothing and exited 0
     };
     for (const auto& c : cases) {
         auto r = Parse(c.args);

@@ -87,7 +87,9 @@ TEST_F(ProgramTest, APassingScriptExitsZero) {
 
 TEST_F(ProgramTest, BadCommandLinesExitTwo) {
     for (const std::string args :
-         {"--bogus", "--frames", "--script /nonexistent/file.txt", "--tz Nowhere/Land"}) {
+         {"--bogus", "--frames", "--script /nonexistent/file.txt", "--tz Nowhere/Land",
+          // Impossible dates were stored as the next month's days.
+          "--now 2024-02-30T10:00:00", "--now 2023-02-29T10:00:00", "--now 2024-04-31T00:00:00"}) {
         const ProcessResult run = RunGame(Common() + " " + args);
         EXPECT_EQ(run.status, 2) << args << ": " << run.output;
     }

@@ -1,6 +1,9 @@
 #include "platform/settings/Settings.h"
 
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <cmath>
 #include <fstream>
@@ -15,6 +18,17 @@ namespace platform {
 namespace {
 
 using nlohmann::json;
+
+bool HoldsCertificate(const std::filesystem::path& file) {
+    BIO* bio = BIO_new_file(file.c_str(), "r");
+    if (!bio) return false;
+    X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    const bool found = certificate != nullptr;
+    X509_free(certificate);
+    BIO_free(bio);
+    ERR_clear_error();
+    return found;
+}
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
@@ -237,6 +251,9 @@ std::string Settings::Validate() const {
             return MemberError("caFile", "names no readable file: " + caFile.string() +
                                              " (the dev server writes its CA to " +
                                              DevServerPaths::CaFile().string() + " when it first starts)");
+        // A file without a certificate would be accepted here and fail every request later.
+        if (!HoldsCertificate(caFile))
+            return MemberError("caFile", "holds no PEM certificate: " + caFile.string());
     }
     {
         bool ok = !appVersion.empty() && appVersion.front() != '.' && appVersion.back() != '.';

@@ -29,9 +29,18 @@ bool FitsInteger(const json& value) {
     return false;
 }
 
+// A member that is there but of another type (or out of range) reads as the default, and says so.
+void LogWrongType(std::string_view key, const json& value, const char* expected) {
+    spdlog::warn("save file member {} is {} where {} was expected; read as the default", key,
+                 value.type_name(), expected);
+}
+
 template <class T>
-T GetInteger(const json* value, T defaultValue) {
-    return value && FitsInteger<T>(*value) ? value->get<T>() : defaultValue;
+T GetInteger(std::string_view key, const json* value, T defaultValue) {
+    if (!value) return defaultValue;
+    if (FitsInteger<T>(*value)) return value->get<T>();
+    LogWrongType(key, *value, "a whole number in range");
+    return defaultValue;
 }
 
 }  // namespace
@@ -175,24 +184,30 @@ bool SaveFileStore::HasKey(std::string_view key) const {
 
 bool SaveFileStore::GetBool(std::string_view key, bool defaultValue) const {
     const json* value = FindJson(key);
-    return value && value->is_boolean() ? value->get<bool>() : defaultValue;
+    if (!value) return defaultValue;
+    if (value->is_boolean()) return value->get<bool>();
+    LogWrongType(key, *value, "a boolean");
+    return defaultValue;
 }
 
 std::int32_t SaveFileStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    return GetInteger<std::int32_t>(FindJson(key), defaultValue);
+    return GetInteger<std::int32_t>(key, FindJson(key), defaultValue);
 }
 
 std::uint32_t SaveFileStore::GetUint(std::string_view key, std::uint32_t defaultValue) const {
-    return GetInteger<std::uint32_t>(FindJson(key), defaultValue);
+    return GetInteger<std::uint32_t>(key, FindJson(key), defaultValue);
 }
 
 std::int64_t SaveFileStore::GetLong(std::string_view key, std::int64_t defaultValue) const {
-    return GetInteger<std::int64_t>(FindJson(key), defaultValue);
+    return GetInteger<std::int64_t>(key, FindJson(key), defaultValue);
 }
 
 std::string SaveFileStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const json* value = FindJson(key);
-    return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
+    if (!value) return std::string(defaultValue);
+    if (value->is_string()) return value->get<std::string>();
+    LogWrongType(key, *value, "a text");
+    return std::string(defaultValue);
 }
 
 bool SaveFileStore::SetJson(std::string_view key, const json& value) {

@@ -8,6 +8,7 @@
 #include "platform/support/LogCapture.h"
 #include "platform/support/ScopedEnv.h"
 #include "platform/support/TempDir.h"
+#include "platform/support/TestCertificates.h"
 
 namespace {
 
@@ -21,9 +22,16 @@ protected:
     test::ScopedEnv stateHome{"XDG_STATE_HOME", state.Path().c_str()};
     test::TempDir config;
 
+    // One real CA for the whole suite (making one costs a few hundred milliseconds).
+    static const test::TestCertificates& Certificates() {
+        static const test::TestCertificates made;
+        return made;
+    }
+
     void MakeDevServerCa() {
         std::filesystem::create_directories(platform::DevServerPaths::StateFolder());
-        test::WriteFile(platform::DevServerPaths::CaFile(), "-----BEGIN CERTIFICATE-----\n");
+        std::filesystem::copy_file(Certificates().caFile, platform::DevServerPaths::CaFile(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 };
 
@@ -46,7 +54,7 @@ TEST_F(SettingsTest, DefaultsPointAtTheDevServerAndNeedItsCa) {
 }
 
 TEST_F(SettingsTest, AFileSetsEveryMember) {
-    test::WriteFile(config / "ca.pem", "pem");
+    std::filesystem::copy_file(Certificates().caFile, config / "ca.pem");
     test::WriteFile(config / "settings.json", R"({
         "rewardServerOrigin": "https://rewards.example.com/",
         "songStoreBaseUrl": "https://cdn.example.com/music",
@@ -84,6 +92,7 @@ TEST_F(SettingsTest, AFileSetsEveryMember) {
 
 TEST_F(SettingsTest, AWrongValueNamesItsMember) {
     MakeDevServerCa();
+    test::WriteFile(config / "not-a-certificate.pem", "-----BEGIN CERTIFICATE-----\nnot base64\n");
     const std::pair<const char*, const char*> cases[] = {
         {R"({"rewardServerOrigin": "http://127.0.0.1:8443"})", "rewardServerOrigin"},
         {R"({"rewardServerOrigin": "https://"})", "rewardServerOrigin"},
@@ -100,6 +109,7 @@ TEST_F(SettingsTest, AWrongValueNamesItsMember) {
         {"{\"cipherIv\": \"abcdefghijklmno\\u00e9\"}", "cipherIv"},  // 16 characters, 17 bytes
         {R"({"caFile": "no-such-ca.pem"})", "caFile"},
         {R"({"caFile": ""})", "caFile"},
+        {R"({"caFile": "not-a-certificate.pem"})", "caFile"},  // checked at start, not at every request
         {R"({"appVersion": "1..2"})", "appVersion"},
         {R"({"appVersion": "v1.0"})", "appVersion"},
         {R"({"packageId": ""})", "packageId"},
