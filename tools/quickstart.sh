@@ -3,6 +3,7 @@
 #   tools/quickstart.sh run    build the game and the dev server only, and play against it
 #   tools/quickstart.sh test   build everything and run the whole test suite (it also installs the
 #                              build into a temporary prefix and plays a few headless frames there)
+#   tools/quickstart.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 # JOBS sets the build's (and the tests') parallelism; the default is every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,11 +58,22 @@ case "${1:-}" in
     build Debug
     ctest --test-dir build/Debug --output-on-failure -j "$JOBS"
     ;;
+  sanitize)
+    install_missing
+    cmake -S . -B build/Sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLYRICANTO_SANITIZE=ON \
+      -DLYRICANTO_BENCH=OFF >/dev/null
+    cmake --build build/Sanitize -j "$JOBS"
+    # The programs the tests start inherit these. libvorbisfile's one known leak is suppressed.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/leaks.supp:print_suppressions=0" \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build/Sanitize --output-on-failure -j "$JOBS"
+    ;;
   deps)
     install_missing
     ;;
   *)
-    echo "usage: tools/quickstart.sh run|test|deps" >&2
+    echo "usage: tools/quickstart.sh run|test|sanitize|deps" >&2
     exit 2
     ;;
 esac
