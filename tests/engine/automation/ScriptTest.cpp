@@ -86,6 +86,15 @@ TEST(Script, AHashInsideQuotesIsTextAndDragAndScrollTakeNumbers) {
     EXPECT_EQ(moves.commands[1].number, -3.0);
 }
 
+TEST(Script, AQuotedWordEndingInABackslashKeepsTheTrailingCommentOut) {
+    // The rest of the line once ran on past the closing quote of "a\\" into the comment.
+    auto script = ParseScript("log \"tail \\\\\" two  # not part of it\nlog x \"q\\\\\"  # nor this\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].text, "tail \\ two");
+    EXPECT_EQ(script.commands[1].text, "x q\\");
+}
+
 TEST(Script, NamesTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"frames 2\njump 3\n", "line 2: jump 3: unknown command jump"},

@@ -95,6 +95,25 @@ TEST(GameConfigCodec, ReadsABoxRewardTypeOutsideTheKnownValues) {
     EXPECT_EQ(static_cast<int>(config->rewardBoxs[0].RewardType), 7);
 }
 
+TEST(GameConfigCodec, ATextThatIsNotUtf8IsRepairedNamedInTheLogAndTheTableKept) {
+    WireBytes constants;
+    for (std::uint32_t field = 1; field <= 11; ++field)
+        constants.Int32(field, 1);
+    for (std::uint32_t field = 12; field <= 22; ++field)
+        constants.Bytes(field, "LB");
+    constants.Bytes(21, "免\xFF费");  // the later value of a field wins
+    LogCapture log;
+    const auto config = GameConfigCodec::Decode(WireBytes().Message(1, constants).Zlib());
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(config->constants);
+    EXPECT_EQ(config->constants->LB_FREE, "免\uFFFD费");
+    EXPECT_EQ(config->constants->LB_FULL, "LB");
+    bool named = false;
+    for (const std::string& line : log.lines)
+        named = named || line.find("LB_FREE") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 TEST(GameConfigCodec, RejectsDamagedFiles) {
     LogCapture log;
     const std::vector<std::uint8_t> good = WireBytes().Message(6, Init(1, 0, 100)).Zlib();
