@@ -2,6 +2,7 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,8 @@ platform::Error Fail(std::string message) {
 }
 
 constexpr size_t FEED_BYTES = 16384;
+// 128 kbps stereo gives 5.5 samples per byte; the lowest MPEG bitrates about 8.
+constexpr uint64_t MAX_SAMPLES_PER_BYTE = 12;
 
 struct HandleDeleter {
     void operator()(mpg123_handle* handle) const {
@@ -48,6 +51,7 @@ platform::Result<AudioClipPtr> DecodeMp3(std::span<const uint8_t> bytes, const s
     if (mpg123_open_feed(handle.get()) != MPG123_OK) {
         return Fail("MP3 '" + name + "': " + mpg123_strerror(handle.get()));
     }
+    mpg123_set_filesize(handle.get(), static_cast<off_t>(bytes.size()));
 
     std::vector<int16_t> pcm;
     long rate = 0;
@@ -65,6 +69,14 @@ platform::Result<AudioClipPtr> DecodeMp3(std::span<const uint8_t> bytes, const s
             if (status == MPG123_NEW_FORMAT) {
                 int encoding = 0;
                 mpg123_getformat(handle.get(), &rate, &channels, &encoding);
+                // Once a real frame is seen, its bitrate tells the length: reserve that (never more
+                // than the bytes could hold), so the output is not copied while it grows.
+                const off_t length = mpg123_length(handle.get());
+                if (pcm.empty() && length > 0 && channels > 0) {
+                    const uint64_t estimate = static_cast<uint64_t>(length) * static_cast<uint64_t>(channels);
+                    pcm.reserve(static_cast<size_t>(
+                        std::min<uint64_t>(estimate, bytes.size() * MAX_SAMPLES_PER_BYTE)));
+                }
             }
             if (done > 0) {
                 const auto* samples = reinterpret_cast<const int16_t*>(chunk);
