@@ -21,13 +21,11 @@ fs::path BuiltClip(const std::string& title) {
     return fs::path(LYRICANTO_BINARY_DIR) / "tools" / "songs" / "clips" / (title + ".mp3");
 }
 
-TEST(QuizDownloadTest, ASongMissingFromTheStoreIsTriedThreeTimesAndReplacedWithAPauseAndATip) {
-    // A store of six titles of which one, the first the seed draws, has no file. (Missing songs are
-    // drawn again later, with a pause that grows to half a minute, so a store of mostly missing
-    // files takes minutes to find a song.)
+TEST(QuizDownloadTest, ASongMissingFromTheStoreIsTriedThreeTimesAndReplacedSilently) {
+    // A store of six titles of which only one has its file.
     const std::vector<std::string> titles{"一杯温茶", "一封没寄出的信", "雨巷的伞",
                                           "青瓦听雨", "落日电台",       "蓝色自行车"};
-    const std::string missing = "蓝色自行车";
+    const std::string present = titles.front();
     const fs::path songs = fs::temp_directory_path() / ("lyricanto-quiz-songs-" + std::to_string(::getpid()));
     fs::remove_all(songs);
     fs::create_directories(songs);
@@ -36,10 +34,7 @@ TEST(QuizDownloadTest, ASongMissingFromTheStoreIsTriedThreeTimesAndReplacedWithA
         list += (list.empty() ? "" : ",") + t;
     std::ofstream(songs / "musicname.csv") << list;
     std::ofstream(songs / "top50.csv") << list;
-    for (const std::string& t : titles) {
-        if (t == missing) continue;
-        ASSERT_TRUE(fs::copy_file(BuiltClip(titles.front()), songs / (t + ".mp3")));
-    }
+    ASSERT_TRUE(fs::copy_file(BuiltClip(present), songs / (present + ".mp3")));
 
     DevServerProcess server({"--songs", songs.string()});
     ASSERT_FALSE(server.Origin().empty()) << server.Errors();
@@ -49,10 +44,9 @@ TEST(QuizDownloadTest, ASongMissingFromTheStoreIsTriedThreeTimesAndReplacedWithA
 
     const std::vector<ClipRequest> asked = ClipRequests(server.Errors());
     ASSERT_FALSE(asked.empty());
-    const std::string present = asked.back().title;
-    EXPECT_NE(present, missing);
+    EXPECT_EQ(asked.back().title, present);
     EXPECT_EQ(asked.back().status, 200);
-    ASSERT_EQ(asked.size(), 4u) << "the seed no longer draws the missing song first";
+    ASSERT_GT(asked.size(), 1u) << "the seed drew the one song that has its file first";
     // Every missing song: three requests in a row, each refused, then the next song.
     ASSERT_EQ((asked.size() - 1) % 3, 0u);
     for (size_t i = 0; i + 1 < asked.size(); i += 3) {
@@ -66,7 +60,7 @@ TEST(QuizDownloadTest, ASongMissingFromTheStoreIsTriedThreeTimesAndReplacedWithA
     const auto labels = AnswerLabels(objects);
     EXPECT_EQ(std::count(labels.begin(), labels.end(), present), 1);
     EXPECT_EQ(AlphaOf(objects, "QuizCanvas/LoadingPanel"), 0.0f);
-    EXPECT_EQ(LabelOf(objects, "QuizCanvas/TipToast/Text"), "歌曲加载失败，正在重试，请检查网络");
+    EXPECT_EQ(LabelOf(objects, "QuizCanvas/TipToast/Text"), "");  // no word about it
     fs::remove_all(songs);
 }
 

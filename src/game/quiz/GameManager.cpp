@@ -300,16 +300,22 @@ engine::Task GameManager::DownloadMusic(std::uint64_t question) {
             engine::LogDebug("clip '{}': not downloaded: {}", name, answer.error);
         }
         ++attempts;
-        // Failures count across songs, so a store that serves nothing is asked less and less often
-        // rather than many times a second; the player hears why the quiz is silent.
-        const float delay = ClipRetryDelaySeconds(_clipFailures++);
-        engine::LogWarning("重新尝试加载歌曲 ({} failed in a row; again in {} s)", _clipFailures, delay);
-        if (_clipFailures == CLIP_FAILURES_BEFORE_TIP) {
-            if (MenuManager* menu = MenuManager::Instance())
-                menu->ShowTips(LangProxy::Shown(TIP_CLIPS_FAILING));
+        // While the loading panel waits for the first clip (a few seconds at most) another song
+        // is tried at once. Once the quiz runs, failures count across songs, so a store that
+        // serves nothing is asked less and less often rather than many times a second, and the
+        // player hears why the quiz is silent.
+        if (_ready) {
+            const float delay = ClipRetryDelaySeconds(_clipFailures++);
+            engine::LogWarning("重新尝试加载歌曲 ({} failed in a row; again in {} s)", _clipFailures, delay);
+            if (_clipFailures == CLIP_FAILURES_BEFORE_TIP) {
+                if (MenuManager* menu = MenuManager::Instance())
+                    menu->ShowTips(LangProxy::Shown(TIP_CLIPS_FAILING));
+            }
+            co_await engine::Seconds(delay);
+            if (question != _question) co_return;
+        } else {
+            engine::LogWarning("重新尝试加载歌曲");
         }
-        co_await engine::Seconds(delay);
-        if (question != _question) co_return;
         if (attempts >= CLIP_ATTEMPTS) {
             SetSelectMusicButtonText();
             co_return;

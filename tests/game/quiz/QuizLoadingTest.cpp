@@ -209,35 +209,35 @@ TEST_F(QuizLoadingTest, AFirstClipArrivingAfterTwoAndAHalfSecondsClosesTheLoadin
     EXPECT_NE(Quiz().clip, nullptr);
 }
 
-TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedAndThePlayerIsTold) {
-    // Every second title is missing from the store; whatever is drawn, each missing title is
-    // asked for exactly three times in a row.
+TEST_F(QuizLoadingTest, AMissingSongIsTriedThreeTimesThenReplacedWithoutAWordWhileTheQuizLoads) {
+    // Every title but one is missing from the store, so the first song drawn is likely missing;
+    // whatever is drawn, each missing title is asked for exactly three times in a row.
     const std::string present = Titles().back();
-    for (size_t i = 0; i < Titles().size(); i += 2)
-        MissingClip(Titles()[i]);
+    for (const std::string& title : Titles()) {
+        if (title != present) MissingClip(title);
+    }
     ServeCatalogue();
-    ASSERT_TRUE(StartQuiz());
-    ASSERT_TRUE(RunUntil([this] { return Quiz().clip != nullptr; }, 400.0));
+    ASSERT_TRUE(StartQuiz(60.0));
     const std::vector<std::string> asked = ClipRequests();
     ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), present);
     for (size_t i = 0; i + 1 < asked.size(); i += 3) {
-        if (std::find(missing_.begin(), missing_.end(), asked[i]) == missing_.end()) break;
         ASSERT_LT(i + 2, asked.size());
         EXPECT_EQ(asked[i + 1], asked[i]);
         EXPECT_EQ(asked[i + 2], asked[i]);
     }
-    EXPECT_EQ(std::find(missing_.begin(), missing_.end(), asked.back()), missing_.end());
-    if (asked.size() > 3) {
-        EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "歌曲加载失败，正在重试，请检查网络");
-    }
+    EXPECT_EQ(Quiz().rightMusicName, present);
+    EXPECT_EQ(Label("QuizCanvas/TipToast/Text"), "");
 }
 
 class FailingClips : public QuizWorld, public ::testing::WithParamInterface<platform::HttpResponse> {};
 
-TEST_P(FailingClips, AreAskedForWithAPauseThatGrowsAcrossSongs) {
+TEST_P(FailingClips, AreAskedForWithAPauseThatGrowsAcrossSongsOnceTheQuizRuns) {
     ServeLists(ListOf(Titles()), ListOf(Titles()));
     http_.AddRepeatingAnswer(platform::HttpMethod::Get, std::string(SONGS) + "*", GetParam());
-    LoadQuizScene();
+    // The loading panel gives up on the first clip after a few seconds and the quiz starts silent.
+    ASSERT_TRUE(StartQuiz());
+    http_.ClearRequests();
     // Without a pause this was about 15 requests a second; with it 0.25 + 0.5 + … + 16 + 30 s.
     RunSeconds(62.0);
     const std::size_t asked = ClipRequests().size();
