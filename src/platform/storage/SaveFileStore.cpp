@@ -145,7 +145,7 @@ bool SaveFileStore::ManualySave() {
 
 bool SaveFileStore::SetAsideValue(std::string_view key, const std::string& problem) {
     const json* value = FindJson(key);
-    if (_path.empty() || !value || value->is_null()) return true;
+    if (_path.empty() || _readOnly || !value || value->is_null()) return true;
     // The key becomes part of a file name: anything but letters, digits, '_' and '-' is '_'.
     std::string safeKey(key);
     for (char& c : safeKey) {
@@ -155,7 +155,7 @@ bool SaveFileStore::SetAsideValue(std::string_view key, const std::string& probl
     }
     std::filesystem::path base = _path;
     base += "." + safeKey;
-    const std::filesystem::path aside = AsideName(base);
+    const std::filesystem::path aside = UnreadableAsideName(base);
     const json kept = json::object({{std::string(key), *value}});
     const std::string error =
         AtomicFile::Write(aside, kept.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
