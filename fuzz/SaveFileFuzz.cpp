@@ -12,8 +12,8 @@
 #include "platform/storage/SaveFileStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("lyricanto-fuzz-save-" + std::to_string(::getpid()) + ".txt");
+    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                              ("lyricanto-fuzz-save-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -115,7 +115,8 @@ platform::Result<HttpPackage> ParseAroundRawData(std::string_view json) {
 }  // namespace
 
 platform::Result<HttpPackage> HttpPackage::Parse(std::string_view json) {
-    if (!platform::JsonDepthWithin(json, platform::MAX_JSON_DEPTH)) return platform::Error{"nested too deeply"};
+    if (!platform::JsonDepthWithin(json, platform::MAX_JSON_DEPTH))
+        return platform::Error{"nested too deeply"};
     const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded()) return ParseAroundRawData(json);
     if (!j.is_object()) return platform::Error{"envelope is not a JSON object"};

@@ -118,7 +118,8 @@ std::optional<LangTable> LangTable::FromText(std::string_view text) {
     std::size_t texts = 0;
     for (const Language& language : table._languages)
         texts += language.entries.size();
-    engine::LogDebug("Lang: {} language(s), {} texts, {} bytes of text", table._languages.size(), texts, xml.size());
+    engine::LogDebug("Lang: {} language(s), {} texts, {} bytes of text", table._languages.size(), texts,
+                     xml.size());
     return table;
 }
 

@@ -305,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "View/Bad.json: Root: Probe.speed: expected a number in range, got number -1e+300"},
         LayoutError{"LayerIndexBeyondThirtyTwoBits", R"({"name": "Root", "layer": 4294967296})",
                     "View/Bad.json: Root: layer: expected a layer name or index 0…31"},
-        LayoutError{"NotJson", R"({"name": "Root",)", "View/Bad.json: not valid JSON (or nested too deeply)"}),
+        LayoutError{"NotJson", R"({"name": "Root",)",
+                    "View/Bad.json: not valid JSON (or nested too deeply)"}),
     [](const ::testing::TestParamInfo<LayoutError>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, SceneLayoutsBuildTheirSceneWhenItLoads) {
