@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/Guard.h"
 
@@ -47,6 +48,7 @@ void Component::StopAllCoroutines() {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    HierarchyVersion::Touch();
     if (_gameObject != nullptr) GetEngine().NotifyEnabledChanged(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/Guard.h"
 
@@ -230,6 +231,7 @@ void Engine::Destroy(Object* obj, float delaySeconds) {
         _scheduler->After(delaySeconds, [this, ref] { Destroy(ref.Get()); });
         return;
     }
+    HierarchyVersion::Touch();
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         // Mark the whole subtree now: finds and updates skip it for the rest of the frame.
         _subtreeScratch.clear();

@@ -41,6 +41,7 @@ GameObject::~GameObject() {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    HierarchyVersion::Touch();
     const bool wasActive = _activeInHierarchy;
     RefreshActiveInHierarchy(_parent != nullptr ? _parent->_activeInHierarchy : true);
     if (wasActive && !_activeInHierarchy) {
@@ -57,6 +58,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 
 void GameObject::SetLayerRecursively(int layer) {
     _layer = layer;
+    HierarchyVersion::Touch();
     for (auto& child : _children) child->SetLayerRecursively(layer);
 }
 
@@ -78,6 +80,7 @@ GameObject* GameObject::CreateChild(std::string name) {
     raw->_scene = _scene;
     raw->RefreshActiveInHierarchy(_activeInHierarchy);
     _children.push_back(std::move(child));
+    HierarchyVersion::Touch();
     return raw;
 }
 
@@ -97,6 +100,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     const int target = std::clamp(index, 0, last);
     if (target == current) return;
+    HierarchyVersion::Touch();
     auto begin = list.begin();
     if (target < current) {
         std::rotate(begin + target, begin + current, begin + current + 1);
@@ -118,6 +122,7 @@ bool GameObject::SetParent(GameObject* parent, int siblingIndex) {
     if (_scene == nullptr) return false;
     const bool wasActive = _activeInHierarchy;
     Scene* oldScene = _scene;
+    HierarchyVersion::Touch();
 
     std::unique_ptr<GameObject> self;
     if (_parent != nullptr) {
@@ -181,6 +186,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    HierarchyVersion::Touch();
     _engine->RegisterComponent(*raw);
     _engine->WakeComponent(*raw);
     return raw;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 
@@ -41,7 +42,10 @@ public:
 
     // --- layer and tag ------------------------------------------------------------------------
     int GetLayer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        HierarchyVersion::Touch();
+    }
     // Sets the layer of this object and all below it.
     void SetLayerRecursively(int layer);
     const std::string& Tag() const { return _tag; }

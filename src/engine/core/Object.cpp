@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ Object::Object(std::string name) : _name(std::move(name)), _instanceId(nextInsta
     _slotGeneration = detail::objectTable.slots[_slotIndex].generation;
 }
 
-Object::~Object() { detail::objectTable.Remove(_slotIndex); }
+Object::~Object() {
+    detail::objectTable.Remove(_slotIndex);
+    HierarchyVersion::Touch();
+}
 
 void Destroy(Object* obj, float delaySeconds) {
     if (obj == nullptr) return;

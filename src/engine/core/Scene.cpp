@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/HierarchyVersion.h"
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root, int index) {
     const size_t at =
         index < 0 || static_cast<size_t>(index) > _roots.size() ? _roots.size() : static_cast<size_t>(index);
     _roots.insert(_roots.begin() + static_cast<long>(at), std::move(root));
+    HierarchyVersion::Touch();
     raw->RefreshActiveInHierarchy(true);
 }
 
@@ -50,6 +53,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
     if (it == _roots.end()) return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     _roots.erase(it);
+    HierarchyVersion::Touch();
     return out;
 }
 

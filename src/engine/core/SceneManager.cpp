@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/Guard.h"
 
@@ -45,6 +46,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     _loaded.push_back(std::move(scene));
     if (mode == LoadSceneMode::Single || _active == nullptr) _active = raw;
     raw->_activated = true;
+    HierarchyVersion::Touch();
     // Wake in root order; a root made or moved by an Awake is woken by that move itself.
     std::vector<GameObject*> roots;
     roots.reserve(raw->_roots.size());
@@ -58,6 +60,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
 
 void SceneManager::Unload(std::unique_ptr<Scene> scene) {
     scene->_unloading = true;
+    HierarchyVersion::Touch();
     for (const auto& root : scene->_roots) _engine.Destroy(root.get());
     _unloading.push_back(std::move(scene));
 }

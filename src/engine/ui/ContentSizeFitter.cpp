@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -9,9 +10,14 @@ namespace engine {
 void ContentSizeFitter::Fit(const Rect& parentRect) {
     GameObject& go = GetGameObject();
     RectTransform& rt = go.rectTransform;
-    const LayoutGroup* group = go.GetComponent<LayoutGroup>();
-    if (group && !group->Enabled()) group = nullptr;
-    const Graphic* graphic = group ? nullptr : go.GetComponent<Graphic>();
+    if (const uint64_t version = HierarchyVersion::Current(); _contentVersion != version) {
+        _contentVersion = version;
+        _group = go.GetComponent<LayoutGroup>();
+        if (_group && !_group->Enabled()) _group = nullptr;
+        _graphic = _group ? nullptr : go.GetComponent<Graphic>();
+    }
+    const LayoutGroup* group = _group;
+    const Graphic* graphic = _graphic;
     const Rect current = ComputeChildRect(rt, parentRect);
     if (horizontalFit != FitMode::Unconstrained) {
         float preferred = group     ? group->PreferredWidth(current.height)

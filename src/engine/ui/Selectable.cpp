@@ -1,15 +1,26 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
+void Selectable::RefreshGroups() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (_groupsVersion == version) return;
+    _groupsVersion = version;
+    _groups.clear();
+    for (const GameObject* node = &GetGameObject(); node != nullptr; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>()) _groups.push_back(group);
+    }
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const GameObject* node = &GetGameObject(); node != nullptr; node = node->Parent()) {
-        const auto* group = node->GetComponent<CanvasGroup>();
-        if (!group || !group->Enabled()) continue;
+    RefreshGroups();
+    for (const CanvasGroup* group : _groups) {
+        if (!group->Enabled()) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) break;
     }

@@ -2,12 +2,20 @@
 // The base of the pressable widgets: the interactable switch (also switched off by any canvas
 // group above with interactable false), and the colour-tint transition of its target graphic
 // between normal, pressed and disabled.
+//
+// The canvas groups above are found once and kept until the hierarchy changes (HierarchyVersion);
+// their switches are read live, so flipping a group's field takes effect at once.
+#include <cstdint>
+#include <vector>
 #include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/render/Color.h"
+
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -48,8 +56,13 @@ private:
     VisualState CurrentState() const;
     void ApplyState(bool instant);
 
+    void RefreshGroups() const;
+
     bool _pressed = false;
     int _shownState = -1;
+    // The first canvas group of this object and of each ancestor, nearest first.
+    mutable std::vector<const CanvasGroup*> _groups;
+    mutable uint64_t _groupsVersion = 0;
 };
 
 }  // namespace engine

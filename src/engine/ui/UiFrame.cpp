@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Camera.h"
@@ -29,8 +30,7 @@ T* EnabledComponent(const GameObject& object) {
     return nullptr;
 }
 
-bool RaycasterAllows(const GameObject& object) {
-    const auto* raycaster = object.GetComponent<GraphicRaycaster>();
+bool RaycasterAllows(const GraphicRaycaster* raycaster) {
     return raycaster == nullptr || raycaster->Enabled();
 }
 
@@ -66,11 +66,32 @@ void InsertionSort(std::vector<T>& v, Less less) {
 
 void UiFrame::Build(SceneManager& scenes, PixelSize screen) {
     _screen = screen;
+    if (StructureStale(scenes, screen)) BuildStructure(scenes);
+    Place();
+}
+
+bool UiFrame::StructureStale(const SceneManager& scenes, PixelSize screen) const {
+    if (_structureVersion != HierarchyVersion::Current() || _structureScenes != &scenes ||
+        !(_structureScreen == screen))
+        return true;
+    // Whether a nested canvas sorts on its own decides the batches; it is a plain field.
+    for (const Node& node : _nodes) {
+        if (node.canvas && node.parent >= 0 && node.canvas->overrideSorting != node.overrideSorting)
+            return true;
+    }
+    return false;
+}
+
+void UiFrame::BuildStructure(SceneManager& scenes) {
+    ++_structureBuilds;
+    _structureVersion = HierarchyVersion::Current();
+    _structureScenes = &scenes;
+    _structureScreen = _screen;
     _hierarchyCounter = 0;
-    _batches.clear();
-    _unsortedItems.clear();
-    _clips.clear();
-    _cameras.clear();
+    _nodes.clear();
+    _graphics.clear();
+    _sources.clear();
+    _cameraSources.clear();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         Scene* scene = scenes.GetSceneAt(i);
         if (!scene || !scene->IsLoaded()) continue;
@@ -79,12 +100,10 @@ void UiFrame::Build(SceneManager& scenes, PixelSize screen) {
     }
     for (const auto& root : scenes.PersistentScene().RootGameObjects())
         FindRootCanvases(*root);
-    InsertionSort(_cameras, [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
-    SortBatches();
 }
 
 void UiFrame::CollectCamera(GameObject& object) {
-    if (Camera* camera = EnabledComponent<Camera>(object)) _cameras.push_back(camera);
+    if (Camera* camera = EnabledComponent<Camera>(object)) _cameraSources.push_back(camera);
 }
 
 void UiFrame::FindRootCanvases(GameObject& object) {
@@ -92,37 +111,121 @@ void UiFrame::FindRootCanvases(GameObject& object) {
     const uint32_t index = _hierarchyCounter++;
     CollectCamera(object);
     if (Canvas* canvas = EnabledComponent<Canvas>(object)) {
-        BuildRootBatch(object, *canvas, index);
+        AddRootCanvas(object, *canvas, index);
         return;
     }
     for (const auto& child : object.Children())
         FindRootCanvases(*child);
 }
 
-uint32_t UiFrame::OpenBatch(Canvas& canvas, const State& state, uint32_t hierarchyIndex) {
+void UiFrame::AddRootCanvas(GameObject& object, Canvas& canvas, uint32_t hierarchyIndex) {
+    _pending.clear();
+    _sources.push_back(BatchSource{&canvas, hierarchyIndex});
+    const uint32_t root = AddNode(object, -1, uint32_t(_sources.size() - 1), hierarchyIndex, &canvas);
+    _nodes[root].scaler = EnabledComponent<CanvasScaler>(object);
+    AddChildren(root);
+    // Canvases that sort on their own become batches of their own, after their parent's items.
+    for (size_t i = 0; i < _pending.size(); ++i) {
+        const Pending p = _pending[i];
+        _sources.push_back(BatchSource{p.canvas, p.hierarchyIndex});
+        const uint32_t nested =
+            AddNode(*p.object, p.parent, uint32_t(_sources.size() - 1), p.hierarchyIndex, p.canvas);
+        AddChildren(nested);
+    }
+}
+
+uint32_t UiFrame::AddNode(GameObject& object, int32_t parent, uint32_t batch, uint32_t hierarchyIndex,
+                          Canvas* canvas) {
+    Node node;
+    node.object = &object;
+    node.parent = parent;
+    node.batch = batch;
+    node.hierarchyIndex = hierarchyIndex;
+    node.canvas = canvas;
+    node.overrideSorting = canvas && canvas->overrideSorting;
+    if (canvas) node.raycaster = object.GetComponent<GraphicRaycaster>();
+    node.group = EnabledComponent<CanvasGroup>(object);
+    node.mask = EnabledComponent<RectMask2D>(object);
+    node.layout = EnabledComponent<LayoutGroup>(object);
+    if (parent >= 0) node.fitter = EnabledComponent<ContentSizeFitter>(object);
+    node.firstGraphic = static_cast<uint32_t>(_graphics.size());
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroying()) continue;
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (graphic && graphic->Enabled()) _graphics.push_back(graphic);
+    }
+    node.graphicCount = static_cast<uint32_t>(_graphics.size()) - node.firstGraphic;
+    _nodes.push_back(node);
+    return static_cast<uint32_t>(_nodes.size() - 1);
+}
+
+void UiFrame::AddChildren(uint32_t node) {
+    GameObject& object = *_nodes[node].object;
+    const uint32_t batch = _nodes[node].batch;
+    for (const auto& childPtr : object.Children()) {
+        GameObject& child = *childPtr;
+        if (!child.ActiveSelf() || child.IsDestroying()) continue;
+        const uint32_t index = _hierarchyCounter++;
+        CollectCamera(child);
+        Canvas* nested = EnabledComponent<Canvas>(child);
+        if (nested && nested->overrideSorting) {
+            _pending.push_back(Pending{&child, nested, static_cast<int32_t>(node), index});
+            continue;
+        }
+        AddChildren(AddNode(child, static_cast<int32_t>(node), batch, index, nested));
+    }
+}
+
+void UiFrame::Place() {
+    _batches.clear();
+    _unsortedItems.clear();
+    _clips.clear();
+    _placed.resize(_nodes.size());
+    uint32_t openBatch = UINT32_MAX;
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        const Node& node = _nodes[i];
+        Placed& placed = _placed[i];
+        if (node.parent < 0)
+            PlaceRoot(node, placed);
+        else
+            PlaceChild(node, placed);
+        if (node.batch != openBatch) {
+            // Each batch's nodes are consecutive, its first node the canvas that opens it.
+            openBatch = node.batch;
+            OpenBatch(node, placed.state);
+        }
+        ApplyOwn(node, placed);
+        CanvasBatch& batch = _batches.back();
+        batch.itemCount = static_cast<uint32_t>(_unsortedItems.size()) - batch.firstItem;
+    }
+    _cameras = _cameraSources;
+    InsertionSort(_cameras, [](const Camera* x, const Camera* y) { return x->depth < y->depth; });
+    SortBatches();
+}
+
+void UiFrame::OpenBatch(const Node& node, const State& state) {
     CanvasBatch batch;
-    batch.canvas = &canvas;
+    batch.canvas = node.canvas;
     batch.camera = state.camera;
     batch.cameraDepth = state.camera ? state.camera->depth : 0.0f;
-    batch.sortingLayer = canvas.SortingLayerId();
-    batch.sortingOrder = canvas.sortingOrder;
-    batch.hierarchyIndex = hierarchyIndex;
+    batch.sortingLayer = node.canvas->SortingLayerId();
+    batch.sortingOrder = node.canvas->sortingOrder;
+    batch.hierarchyIndex = node.hierarchyIndex;
     batch.firstItem = static_cast<uint32_t>(_unsortedItems.size());
     batch.culled = state.culled;
     batch.raycasts = state.raycasts;
     _batches.push_back(batch);
-    return static_cast<uint32_t>(_batches.size() - 1);
 }
 
-void UiFrame::BuildRootBatch(GameObject& object, Canvas& canvas, uint32_t hierarchyIndex) {
-    const auto* scaler = EnabledComponent<CanvasScaler>(object);
+void UiFrame::PlaceRoot(const Node& node, Placed& placed) const {
+    Canvas& canvas = *node.canvas;
     const float scale =
-        scaler ? scaler->ComputeScaleFactor(float(_screen.width), float(_screen.height)) : 1.0f;
+        node.scaler ? node.scaler->ComputeScaleFactor(float(_screen.width), float(_screen.height)) : 1.0f;
     canvas.SetScaleFactor(scale);
     const float width = _screen.width / scale;
     const float height = _screen.height / scale;
     // A root canvas covers the screen; its layout data follows, as other code may read it.
-    RectTransform& rt = object.rectTransform;
+    RectTransform& rt = node.object->rectTransform;
     rt.anchorMin = rt.anchorMax = {0.0f, 0.0f};
     rt.pivot = {0.5f, 0.5f};
     rt.sizeDelta = {width, height};
@@ -131,35 +234,44 @@ void UiFrame::BuildRootBatch(GameObject& object, Canvas& canvas, uint32_t hierar
     State state;
     state.toScreen = Affine2D{scale, 0.0f, 0.0f, -scale, 0.0f, float(_screen.height)};
     state.pixelsPerUnit = scale;
-    state.raycasts = RaycasterAllows(object);
+    state.raycasts = RaycasterAllows(node.raycaster);
     if (canvas.renderMode == RenderMode::ScreenSpaceCamera) {
         if (Camera* camera = canvas.worldCamera.Get()) {
             const bool on = camera->Enabled() && camera->GetGameObject().ActiveInHierarchy();
             state.camera = camera;
-            state.culled = !on || !camera->Draws(object.GetLayer());
+            state.culled = !on || !camera->Draws(node.object->GetLayer());
         }
     }
-    _pending.clear();
-    const uint32_t batch = OpenBatch(canvas, state, hierarchyIndex);
-    Visit(object, Rect{0.0f, 0.0f, width, height}, state, batch);
-    _batches[batch].itemCount = static_cast<uint32_t>(_unsortedItems.size()) - _batches[batch].firstItem;
-    // Canvases that sort on their own become batches of their own, after their parent's items.
-    for (size_t i = 0; i < _pending.size(); ++i) {
-        const Pending p = _pending[i];
-        const uint32_t nested = OpenBatch(*p.canvas, p.state, p.hierarchyIndex);
-        Visit(*p.object, p.rect, p.state, nested);
-        _batches[nested].itemCount =
-            static_cast<uint32_t>(_unsortedItems.size()) - _batches[nested].firstItem;
+    placed.rect = Rect{0.0f, 0.0f, width, height};
+    placed.state = state;
+}
+
+void UiFrame::PlaceChild(const Node& node, Placed& placed) const {
+    const Placed& parent = _placed[static_cast<size_t>(node.parent)];
+    GameObject& child = *node.object;
+    if (node.fitter) node.fitter->Fit(parent.rect);
+    const RectTransform& rt = child.rectTransform;
+    placed.rect = ComputeChildRect(rt, parent.rect);
+    placed.state = parent.state;
+    placed.state.toScreen =
+        parent.state.toScreen *
+        Affine2D::AroundPivot(ComputePivotPosition(rt, parent.rect), rt.localScale, rt.localRotationZ);
+    if (node.canvas) {
+        node.canvas->SetScaleFactor(parent.state.pixelsPerUnit);
+        if (parent.state.camera)
+            placed.state.culled = placed.state.culled || !parent.state.camera->Draws(child.GetLayer());
+        placed.state.raycasts = placed.state.raycasts && RaycasterAllows(node.raycaster);
     }
 }
 
-void UiFrame::Visit(GameObject& object, const Rect& rect, State state, uint32_t batch) {
-    if (const auto* group = EnabledComponent<CanvasGroup>(object)) {
+void UiFrame::ApplyOwn(const Node& node, Placed& placed) {
+    State& state = placed.state;
+    if (const CanvasGroup* group = node.group) {
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
-    if (EnabledComponent<RectMask2D>(object)) {
-        SDL_Rect bounds = ScreenBounds(state.toScreen, rect);
+    if (node.mask) {
+        SDL_Rect bounds = ScreenBounds(state.toScreen, placed.rect);
         if (state.clip >= 0) {
             SDL_Rect clipped{};
             if (!SDL_IntersectRect(&bounds, &_clips[state.clip], &clipped))
@@ -169,45 +281,20 @@ void UiFrame::Visit(GameObject& object, const Rect& rect, State state, uint32_t 
         _clips.push_back(bounds);
         state.clip = static_cast<int>(_clips.size() - 1);
     }
-    for (const auto& c : object.Components()) {
-        if (c->IsDestroying()) continue;
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->Enabled()) continue;
+    for (uint32_t g = 0; g < node.graphicCount; ++g) {
+        Graphic* graphic = _graphics[node.firstGraphic + g];
         DrawItem item;
         item.graphic = graphic;
         item.toScreen = state.toScreen;
-        item.rect = rect;
+        item.rect = placed.rect;
         item.alpha = state.alpha;
         item.pixelsPerUnit = state.pixelsPerUnit;
         item.clip = state.clip;
         item.raycastable = state.blocksRaycasts && graphic->raycastTarget;
-        item.batch = batch;
+        item.batch = static_cast<uint32_t>(_batches.size() - 1);
         _unsortedItems.push_back(item);
     }
-    if (auto* layout = EnabledComponent<LayoutGroup>(object)) layout->ApplyLayout(rect);
-
-    for (const auto& childPtr : object.Children()) {
-        GameObject& child = *childPtr;
-        if (!child.ActiveSelf() || child.IsDestroying()) continue;
-        const uint32_t index = _hierarchyCounter++;
-        if (auto* fitter = EnabledComponent<ContentSizeFitter>(child)) fitter->Fit(rect);
-        const RectTransform& rt = child.rectTransform;
-        const Rect childRect = ComputeChildRect(rt, rect);
-        State childState = state;
-        childState.toScreen = state.toScreen * Affine2D::AroundPivot(ComputePivotPosition(rt, rect),
-                                                                     rt.localScale, rt.localRotationZ);
-        CollectCamera(child);
-        if (Canvas* nested = EnabledComponent<Canvas>(child)) {
-            nested->SetScaleFactor(state.pixelsPerUnit);
-            if (state.camera) childState.culled = childState.culled || !state.camera->Draws(child.GetLayer());
-            childState.raycasts = childState.raycasts && RaycasterAllows(child);
-            if (nested->overrideSorting) {
-                _pending.push_back(Pending{&child, nested, childRect, childState, index});
-                continue;
-            }
-        }
-        Visit(child, childRect, childState, batch);
-    }
+    if (node.layout) node.layout->ApplyLayout(placed.rect);
 }
 
 void UiFrame::SortBatches() {

@@ -3,30 +3,41 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-float VerticalLayoutGroup::HeightOf(const GameObject& child) const {
+void VerticalLayoutGroup::RefreshChildren() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (_childrenVersion == version) return;
+    _childrenVersion = version;
+    CollectChildren(_children);
+    _graphics.clear();
+    for (const GameObject* child : _children)
+        _graphics.push_back(child->GetComponent<Graphic>());
+}
+
+float VerticalLayoutGroup::HeightOf(size_t index) const {
     if (childControlHeight) {
-        if (const auto* g = child.GetComponent<Graphic>(); g && g->PreferredHeight() > 0.0f)
+        if (const Graphic* g = _graphics[index]; g && g->PreferredHeight() > 0.0f)
             return g->PreferredHeight();
     }
-    return ChildHeight(child);
+    return ChildHeight(*_children[index]);
 }
 
 float VerticalLayoutGroup::PreferredHeight(float) const {
-    CollectChildren(_children);
+    RefreshChildren();
     float total = padding.top + padding.bottom;
     for (size_t i = 0; i < _children.size(); ++i) {
-        total += HeightOf(*_children[i]);
+        total += HeightOf(i);
         if (i > 0) total += spacing;
     }
     return total;
 }
 
 float VerticalLayoutGroup::PreferredWidth(float) const {
-    CollectChildren(_children);
+    RefreshChildren();
     float widest = 0.0f;
     for (const GameObject* c : _children)
         widest = std::max(widest, ChildWidth(*c));
@@ -34,13 +45,13 @@ float VerticalLayoutGroup::PreferredWidth(float) const {
 }
 
 void VerticalLayoutGroup::ApplyLayout(const Rect& ownRect) {
-    CollectChildren(_children);
+    RefreshChildren();
     if (_children.empty()) return;
     const float innerWidth = std::max(0.0f, ownRect.width - padding.left - padding.right);
     const float innerHeight = std::max(0.0f, ownRect.height - padding.top - padding.bottom);
     float used = 0.0f;
     for (size_t i = 0; i < _children.size(); ++i)
-        used += HeightOf(*_children[i]) + (i > 0 ? spacing : 0.0f);
+        used += HeightOf(i) + (i > 0 ? spacing : 0.0f);
     const float spare = innerHeight - used;
     float extraEach = 0.0f;
     float y = padding.top;
@@ -54,8 +65,9 @@ void VerticalLayoutGroup::ApplyLayout(const Rect& ownRect) {
             y += spare;
     }
     const HorizontalAlign h = HorizontalOf(childAlignment);
-    for (GameObject* child : _children) {
-        const float height = HeightOf(*child) + extraEach;
+    for (size_t i = 0; i < _children.size(); ++i) {
+        GameObject* child = _children[i];
+        const float height = HeightOf(i) + extraEach;
         const float width = (childControlWidth && childForceExpandWidth) ? innerWidth : ChildWidth(*child);
         float x = padding.left;
         if (h == HorizontalAlign::Center)

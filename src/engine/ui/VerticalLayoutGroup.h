@@ -1,6 +1,7 @@
 #pragma once
 // Stacks the children from the top, `spacing` apart. Heights are the children's own unless the
 // group controls them; with childForceExpandHeight the spare height is shared out.
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/LayoutGroup.h"
@@ -20,8 +21,12 @@ public:
     float PreferredWidth(float ownHeight) const override;
 
 private:
-    float HeightOf(const GameObject& child) const;
+    // The children and their graphics, found again only when the hierarchy has changed.
+    void RefreshChildren() const;
+    float HeightOf(size_t index) const;
     mutable std::vector<GameObject*> _children;
+    mutable std::vector<const Graphic*> _graphics;  // per child, null without one
+    mutable uint64_t _childrenVersion = 0;
 };
 
 }  // namespace engine
