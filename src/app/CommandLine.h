@@ -18,7 +18,7 @@ struct CommandLine {
     std::string timeZone;  // empty = the system's
     std::string now;       // YYYY-MM-DDTHH:MM:SS local wall-clock start; empty = the system's
     bool headless = false;
-    bool fast = false;  // headless: do not pace frames to real time
+    bool fast = false;  // do not pace frames to real time (a window also drops vsync)
     bool printSavedData = false;
     bool help = false;
     bool version = false;

@@ -121,7 +121,7 @@ std::optional<int64_t> StartUnixMillis(const CommandLine& o, const engine::TimeZ
 
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& args) {
+int RunProgram(const std::vector<std::string>& args, const ProgramHooks& hooks) {
     platform::LogToStandardError();
     const CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) return Fail(EXIT_USAGE, parsed.error);
@@ -207,6 +207,7 @@ int RunProgram(const std::vector<std::string>& args) {
     uiOptions.headless = o.headless;
     uiOptions.width = o.windowWidth;
     uiOptions.height = o.windowHeight;
+    uiOptions.vsync = !o.fast;
     auto ui = engine::UiSystem::Create(engine, uiOptions);
     if (!ui)
         return Fail(EXIT_FAILED,
@@ -241,6 +242,7 @@ int RunProgram(const std::vector<std::string>& args) {
         engine.RunFrame();
         ++framesRun;
         if (o.frames && framesRun >= *o.frames) engine.RequestQuit();
+        if (hooks.afterFrame) hooks.afterFrame(engine, **ui);
         // Fast-forwarding never outruns the network or the background worker (clip decoding):
         // while either has work out, frames keep real time, so a scripted run sees answers after
         // the game time a player would wait for them.
@@ -248,7 +250,8 @@ int RunProgram(const std::vector<std::string>& args) {
         const bool waiting =
             o.fast && ((http && http->PendingCount() > 0) || engine::BackgroundWork::PendingCount() > 0);
         if (o.headless && (!o.fast || waiting)) pacer.WaitFor(o.fixedStep);
-        if (!o.headless) pacer.WaitFor(1.0 / (engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60));
+        if (!o.headless && !o.fast)
+            pacer.WaitFor(1.0 / (engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60));
     };
 
     int status = 0;

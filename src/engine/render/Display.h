@@ -25,6 +25,7 @@ struct DisplayEvents {
     bool resized = false;
     bool focusLost = false;  // the window went to the background
     bool focusGained = false;
+    bool exposed = false;  // the window's pixels were lost or shown anew: draw again
 };
 
 class Display {

@@ -79,6 +79,11 @@ DisplayEvents SdlWindowDisplay::Poll(InputQueue& input) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         result.resized = true;
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        result.exposed = true;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         result.focusLost = true;
                         break;

@@ -16,6 +16,10 @@ void Graphic::CrossFadeColor(const Color& target, float duration) {
     _tintElapsed = 0.0f;
 }
 
+uint64_t Graphic::VisualStamp() const {
+    return MixStamp(MixStamp(1, color.Packed()), _tint.Packed());
+}
+
 void Graphic::AdvanceTint(float unscaledDelta) {
     if (_tintDuration <= 0.0f) return;
     _tintElapsed += unscaledDelta;

@@ -1,12 +1,23 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
+
+uint64_t Image::VisualStamp() const {
+    uint64_t stamp = Graphic::VisualStamp();
+    stamp = MixStamp(stamp, sprite ? sprite->Id() : 0);
+    stamp = MixStamp(stamp, uint64_t(type) | uint64_t(fillMethod) << 8 | uint64_t(uint8_t(fillOrigin)) << 16 |
+                                uint64_t(fillClockwise) << 24 | uint64_t(preserveAspect) << 25 |
+                                uint64_t(useGradient) << 26);
+    stamp = MixStamp(stamp, uint64_t(std::bit_cast<uint32_t>(fillAmount)) << 32 | std::bit_cast<uint32_t>(cornerRadius));
+    return MixStamp(stamp, gradientBottom.Packed());
+}
 
 void Image::SetNativeSize() {
     if (!sprite) return;

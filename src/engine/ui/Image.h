@@ -31,6 +31,7 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(UiPainter& painter, const DrawItem& item) override;
+    uint64_t VisualStamp() const override;
     float PreferredWidth() const override { return sprite ? float(sprite->Width()) : 0.0f; }
     float PreferredHeight() const override { return sprite ? float(sprite->Height()) : 0.0f; }
 

@@ -1,9 +1,16 @@
 #include "engine/ui/InputCaret.h"
 
+#include <bit>
+
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
+
+uint64_t InputCaret::VisualStamp() const {
+    const Text* text = label.Get();
+    return MixStamp(MixStamp(Graphic::VisualStamp(), std::bit_cast<uint32_t>(width)), text ? text->VisualStamp() : 0);
+}
 
 void InputCaret::Draw(UiPainter& painter, const DrawItem& item) {
     const Text* text = label.Get();

@@ -14,6 +14,8 @@ public:
     float width = 3.0f;  // canvas units
 
     void Draw(UiPainter& painter, const DrawItem& item) override;
+    // Also the label's: the caret stands where the label's text ends.
+    uint64_t VisualStamp() const override;
 };
 
 }  // namespace engine

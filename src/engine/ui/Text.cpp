@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
 
 #include "engine/ui/UiPainter.h"
 
@@ -25,6 +27,14 @@ uint32_t OpaqueRgb(const Color& c) {
 }
 
 }  // namespace
+
+uint64_t Text::VisualStamp() const {
+    uint64_t stamp = MixStamp(Graphic::VisualStamp(), std::hash<std::string>{}(text));
+    stamp = MixStamp(stamp, uint64_t(uint32_t(fontSize)) << 32 | uint64_t(fontStyle) << 24 | uint64_t(alignment) << 16 |
+                                uint64_t(horizontalOverflow) << 9 | uint64_t(verticalOverflow) << 8 |
+                                uint64_t(supportRichText));
+    return MixStamp(stamp, std::bit_cast<uint32_t>(lineSpacing));
+}
 
 HorizontalAlign HorizontalOf(TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {

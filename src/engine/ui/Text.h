@@ -42,6 +42,7 @@ public:
     void SetText(std::string value) { text = std::move(value); }
 
     void Draw(UiPainter& painter, const DrawItem& item) override;
+    uint64_t VisualStamp() const override;
     // Size of the text as last drawn, canvas units (0 before the first draw).
     float PreferredWidth() const override { return _drawnWidth; }
     float PreferredHeight() const override { return _drawnHeight; }

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <bit>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Camera.h"
@@ -65,7 +67,48 @@ void UiRenderer::ClearFor(const Camera* camera) {
 }
 
 void UiRenderer::Render(SceneManager& scenes, float unscaledDelta) {
+    Prepare(scenes, unscaledDelta);
+    Draw();
+}
+
+bool UiRenderer::Prepare(SceneManager& scenes, float unscaledDelta) {
     Resolve(scenes);
+    for (const DrawItem& item : _frame.Items()) item.graphic->AdvanceTint(unscaledDelta);
+    StampFrame();
+    return _invalid || _stamp != _drawnStamp;
+}
+
+void UiRenderer::StampFrame() {
+    auto bits = [](float f) { return uint64_t(std::bit_cast<uint32_t>(f)); };
+    _stamp.clear();
+    for (const Camera* camera : _frame.Cameras()) {
+        _stamp.push_back(reinterpret_cast<uintptr_t>(camera));
+        _stamp.push_back(uint64_t(camera->clearFlags) << 32 | camera->backgroundColor.Packed());
+    }
+    for (const CanvasBatch& batch : _frame.Batches()) {
+        _stamp.push_back(reinterpret_cast<uintptr_t>(batch.camera) ^ uint64_t(batch.culled));
+    }
+    for (const SDL_Rect& clip : _frame.Clips()) {
+        _stamp.push_back(uint64_t(uint32_t(clip.x)) << 32 | uint32_t(clip.y));
+        _stamp.push_back(uint64_t(uint32_t(clip.w)) << 32 | uint32_t(clip.h));
+    }
+    for (const DrawItem& item : _frame.Items()) {
+        const Affine2D& m = item.toScreen;
+        _stamp.push_back(reinterpret_cast<uintptr_t>(item.graphic));
+        _stamp.push_back(bits(m.a) << 32 | bits(m.b));
+        _stamp.push_back(bits(m.c) << 32 | bits(m.d));
+        _stamp.push_back(bits(m.tx) << 32 | bits(m.ty));
+        _stamp.push_back(bits(item.rect.x) << 32 | bits(item.rect.y));
+        _stamp.push_back(bits(item.rect.width) << 32 | bits(item.rect.height));
+        _stamp.push_back(bits(item.alpha) << 32 | uint32_t(item.clip));
+        _stamp.push_back(item.batch);
+        _stamp.push_back(item.graphic->VisualStamp());
+    }
+}
+
+void UiRenderer::Draw() {
+    _invalid = false;
+    _drawnStamp.swap(_stamp);
     ClearFor(nullptr);
     _painter->BeginFrame(&_frame.Clips());
     const auto& batches = _frame.Batches();
@@ -73,7 +116,6 @@ void UiRenderer::Render(SceneManager& scenes, float unscaledDelta) {
     auto drawBatch = [&](const CanvasBatch& batch) {
         for (uint32_t i = 0; i < batch.itemCount; ++i) {
             const DrawItem& item = items[batch.firstItem + i];
-            item.graphic->AdvanceTint(unscaledDelta);
             item.graphic->Draw(*_painter, item);
         }
     };

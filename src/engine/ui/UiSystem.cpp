@@ -76,6 +76,7 @@ UiSystem* UiSystem::Current() {
 
 void UiSystem::Poll() {
     const DisplayEvents happened = _display->Poll(_queue);
+    if (happened.resized || happened.exposed || happened.focusGained) _renderer->Invalidate();
     if (onDisplayEvents &&
         (happened.quitRequested || happened.resized || happened.focusLost || happened.focusGained)) {
         onDisplayEvents(happened);
@@ -90,19 +91,28 @@ void UiSystem::RouteInput() {
     _routing.clear();
 }
 
-void UiSystem::RenderNow() {
+float UiSystem::TakeSinceLastRender() {
     const Time& time = _engine.GetTime();
     const double now = time.UnscaledTimeAsDouble();
     const float sinceLast =
         _lastRenderTime < 0.0 ? time.UnscaledDeltaTime() : static_cast<float>(std::max(0.0, now - _lastRenderTime));
     _lastRenderTime = now;
-    _renderer->Render(_engine.Scenes(), sinceLast);
+    return sinceLast;
+}
+
+void UiSystem::RenderNow() {
+    _renderer->Render(_engine.Scenes(), TakeSinceLastRender());
 }
 
 void UiSystem::RenderHook() {
     if (_display->IsHeadless()) return;
-    RenderNow();
+    if (!_renderer->Prepare(_engine.Scenes(), TakeSinceLastRender())) {
+        ++_unchanged;
+        return;
+    }
+    _renderer->Draw();
     _display->Present();
+    ++_presented;
 }
 
 platform::Result<bool> UiSystem::Screenshot(const std::string& path) {

@@ -3,8 +3,10 @@
 // loaded scenes' canvases, and the input path into the event system. Create it after the Engine;
 // it plugs into the frame itself:
 //   step 1 (platform poller): the display's events → InputQueue → EventSystem (and Input);
-//   step 7 (render hook): with a window, draw and present every frame (present waits for the
-//   display's refresh); headless, nothing is drawn until a screenshot asks for a frame.
+//   step 7 (render hook): with a window, resolve every frame, but draw and present only a frame
+//   that looks different from the one shown (or after the window lost its pixels); present
+//   waits for the display's refresh. Headless, nothing is drawn until a screenshot asks for it.
+//   Timers, coroutines and tweens run every frame either way.
 //
 // Automation and tests drive it with the same path a player's input takes (see UiAutomation.h).
 #include <functional>
@@ -55,6 +57,10 @@ public:
     // Draws the current state and writes it as a PNG.
     platform::Result<bool> Screenshot(const std::string& path);
 
+    // Window frames presented and frames that changed nothing and were left undrawn.
+    uint64_t PresentedFrames() const { return _presented; }
+    uint64_t UnchangedFrames() const { return _unchanged; }
+
     // Window events besides input: the default closes the app on a window close.
     std::function<void(const DisplayEvents&)> onDisplayEvents;
 
@@ -62,6 +68,8 @@ private:
     UiSystem(Engine& engine, std::unique_ptr<Display> display, std::unique_ptr<UiRenderer> renderer);
     void Poll();
     void RenderHook();
+    // Real time since the last resolve that advanced colour fades.
+    float TakeSinceLastRender();
 
     Engine& _engine;
     std::unique_ptr<Display> _display;
@@ -74,6 +82,8 @@ private:
     // Unscaled time of the last drawing: colour fades advance by the time between drawings, so a
     // headless run, which draws only for screenshots, shows them as far along as a window would.
     double _lastRenderTime = -1.0;
+    uint64_t _presented = 0;
+    uint64_t _unchanged = 0;
     UiSystem* _previousCurrent = nullptr;
 };
 
