@@ -25,6 +25,8 @@
 #include "app/Program.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
@@ -143,41 +145,69 @@ int MeasureQuiz(int frames, const std::vector<std::string>& gameArgs) {
     return status;
 }
 
+// A paced window left alone: first on the quiz screen (its record turns), then on the task tab,
+// where nothing moves.
 int MeasureIdle(double seconds, const std::vector<std::string>& gameArgs) {
-    Clock::time_point measureStart;
-    double cpuStart = 0.0;
-    uint64_t presentedStart = 0;
-    uint64_t presented = 0;
-    int64_t frames = 0;
-    bool measuring = false;
+    struct Phase {
+        const char* name;
+        Clock::time_point start;
+        double cpuStart = 0.0;
+        uint64_t presentedStart = 0;
+        int64_t frames = 0;
+        double cpu = 0.0;
+        uint64_t presented = 0;
+    };
+    Phase phases[2] = {{"quiz screen, its record turning", {}}, {"task tab, nothing moving", {}}};
+    constexpr int SETTLING = 2;
+    int phase = -1;  // waiting for the question, then 0, SETTLING, 1
     int waited = 0;
-    double used = 0.0;
     app::ProgramHooks hooks;
     hooks.afterFrame = [&](engine::Engine& engine, engine::UiSystem& ui) {
         const Clock::time_point now = Clock::now();
-        if (!measuring) {
+        auto begin = [&](int next) {
+            phase = next;
+            phases[phase].start = now;
+            phases[phase].cpuStart = ProcessCpuSeconds();
+            phases[phase].presentedStart = ui.PresentedFrames();
+        };
+        if (phase < 0) {
             // Two seconds after the question is up: its entrance and the clip's start are over.
-            if (RightAnswerButton(ui) && ++waited > 120) {
-                measuring = true;
-                measureStart = now;
-                cpuStart = ProcessCpuSeconds();
-                presentedStart = ui.PresentedFrames();
-            }
+            if (RightAnswerButton(ui) && ++waited > 120) begin(0);
             return;
         }
-        ++frames;
-        if (Seconds(now - measureStart) >= seconds) {
-            used = ProcessCpuSeconds() - cpuStart;
-            presented = ui.PresentedFrames() - presentedStart;
-            engine.RequestQuit();
+        if (phase == SETTLING) {
+            // A second for the page change, then the task tab is measured.
+            if (++waited > 60) begin(1);
+            return;
         }
+        Phase& p = phases[phase];
+        ++p.frames;
+        if (Seconds(now - p.start) < seconds) return;
+        p.cpu = ProcessCpuSeconds() - p.cpuStart;
+        p.presented = ui.PresentedFrames() - p.presentedStart;
+        if (phase == 1) {
+            engine.RequestQuit();
+            return;
+        }
+        engine::Scene* scene = engine.Scenes().GetActiveScene();
+        engine::GameObject* tab = scene ? scene->FindByPath("QuizCanvas/TabBar/Tab2") : nullptr;
+        if (!tab) {
+            std::fprintf(stderr, "no task tab to switch to\n");
+            engine.RequestQuit();
+            return;
+        }
+        engine::UiAutomation(ui).Tap(*tab);
+        waited = 0;
+        phase = SETTLING;
     };
     const int status = app::RunProgram(gameArgs, hooks);
-    if (!measuring) return status ? status : 1;
-    std::printf("idle window for %.1f s: %lld frames, %llu presented, %.1f %% of one core\n", seconds,
-                (long long)frames, (unsigned long long)presented, used / seconds * 100.0);
+    for (const Phase& p : phases) {
+        if (p.frames == 0) continue;
+        std::printf("idle window, %s, %.1f s: %lld frames, %llu presented, %.1f %% of one core\n", p.name,
+                    seconds, (long long)p.frames, (unsigned long long)p.presented, p.cpu / seconds * 100.0);
+    }
     std::printf("peak resident memory: %.1f MB\n", PeakRssMb());
-    return status;
+    return phases[1].frames > 0 ? status : 1;
 }
 
 // Plays question after question: the right title (every fourth time a wrong one), then whatever
@@ -193,15 +223,16 @@ public:
         for (const char* closer : {"直接领取", "下一首", "领取20体力"}) {
             if (engine::GameObject* button = automation.FindClickableByText(closer)) {
                 automation.Tap(*button);
+                _awaitingResult = false;
                 Acted(now);
                 return;
             }
         }
         GameManager* quiz = GameManager::Instance();
-        if (quiz && !quiz->rightMusicName.empty() && quiz->rightMusicName != _answered) {
+        if (quiz && !quiz->rightMusicName.empty() && !_awaitingResult) {
             if (engine::GameObject* right = automation.FindClickableByText(quiz->rightMusicName)) {
                 automation.Tap(*PickAnswer(automation, *quiz, right));
-                _answered = quiz->rightMusicName;
+                _awaitingResult = true;
                 Answered(engine);
                 Acted(now);
                 return;
@@ -210,6 +241,7 @@ public:
         if (now - _lastAction > 60.0) {
             std::fprintf(stderr, "the soak is stuck after %d questions (nothing to tap for 60 s)\n", _count);
             _stuck = true;
+            if (const char* shot = std::getenv("SOAK_STUCK_SCREENSHOT")) (void)ui.Screenshot(shot);
             engine.RequestQuit();
         }
     }
@@ -250,8 +282,8 @@ private:
     bool _stuck = false;
     double _nextAction = 0.0;
     double _lastAction = 0.0;
-    std::string _answered;
-    std::vector<double> _rss;  // after question 1, then every 100
+    bool _awaitingResult = false;  // answered; a result panel's button comes next
+    std::vector<double> _rss;      // after question 1, then every 100
     Clock::time_point _firstQuestion;
     Clock::time_point _lastQuestion;
 };

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/LargeAllocations.h"
 #include "engine/resources/ResourceLocator.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
@@ -194,6 +195,7 @@ int RunProgram(const std::vector<std::string>& args, const ProgramHooks& hooks) 
         if (!found) return Fail(EXIT_FAILED, "cannot find the game's assets; give --assets DIR");
         assetsRoot = *found;
     }
+    engine::KeepLargeAllocationsReturnable();
     engine::Resources resources(assetsRoot);
     engine::Resources::SetCurrent(&resources);
     // The packed tables are built from data/ into the build tree, beside the packaged assets.

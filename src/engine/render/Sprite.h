@@ -1,7 +1,9 @@
 #pragma once
-// Pixels of an image file (PNG, SVG, or anything else SDL_image reads), kept on the CPU side.
-// Each renderer makes its own texture from it on first draw, so one sprite serves a window and an
-// off-screen display alike.
+// Pixels of an image file (PNG, SVG, or anything else SDL_image reads). Each renderer makes its
+// own texture from them on first draw, so one sprite serves a window and an off-screen display
+// alike. Once its textures exist the decoded pixels are only a second copy: a sprite that came
+// from a file or from encoded bytes may release them (the renderer's texture store does), and
+// decodes them again if they are ever asked for (a bake at a new size, another renderer).
 #include <SDL.h>
 
 #include <cstdint>
@@ -25,20 +27,30 @@ public:
     static platform::Result<std::shared_ptr<Sprite>> FromSurface(SurfacePtr surface, std::string name);
 
     const std::string& Name() const { return _name; }
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     // The natural size in layout units (one unit per pixel).
     Vector2 Size() const { return {float(Width()), float(Height())}; }
-    SDL_Surface* Surface() const { return _surface.get(); }
+    // The decoded pixels (ARGB8888), decoded again if they were released; null only if the
+    // source became unreadable since.
+    SDL_Surface* Surface() const;
+    bool HasPixels() const { return _surface != nullptr; }
+    // Drops the decoded pixels when they can be decoded again; true when dropped.
+    bool ReleasePixels();
     // Never reused, so a renderer can key its textures by it.
     uint64_t Id() const { return _id; }
 
 private:
     Sprite(SurfacePtr surface, std::string name);
 
-    SurfacePtr _surface;
+    mutable SurfacePtr _surface;
     std::string _name;
     uint64_t _id;
+    int _width;
+    int _height;
+    // Where the pixels can be decoded from again: encoded bytes, or else a file.
+    std::shared_ptr<const std::vector<uint8_t>> _encoded;
+    std::string _file;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

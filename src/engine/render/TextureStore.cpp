@@ -34,6 +34,7 @@ SDL_Texture* TextureStore::Insert(const Key& key, SurfacePtr surface, const Spri
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* raw = texture.get();
     ++_bakes;
+    if (sprite) _lastBakeFrame[sprite->Id()] = _frame;
     _entries[key] = Entry{std::move(texture), sprite, _frame};
     return raw;
 }
@@ -46,6 +47,7 @@ SDL_Texture* TextureStore::SpriteTexture(const SpritePtr& sprite) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* raw = texture.get();
+    _lastBakeFrame[sprite->Id()] = _frame;
     _entries[key] = Entry{std::move(texture), sprite, _frame};
     return raw;
 }
@@ -82,11 +84,29 @@ void TextureStore::EndFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         const Entry& e = it->second;
         const bool spriteGone = it->first.kind != Kind::Box && e.sprite.expired();
-        if (spriteGone || _frame >= e.lastUsedFrame + IDLE_FRAMES_KEPT)
+        if (spriteGone || _frame >= e.lastUsedFrame + IDLE_FRAMES_KEPT) {
             it = _entries.erase(it);
+            continue;
+        }
+        if (it->first.kind != Kind::Box) {
+            // Settled: its textures exist and no bake wanted its pixels for a while.
+            const auto baked = _lastBakeFrame.find(it->first.spriteId);
+            if (baked == _lastBakeFrame.end() || _frame >= baked->second + SWEEP_INTERVAL) {
+                if (SpritePtr sprite = e.sprite.lock()) sprite->ReleasePixels();
+            }
+        }
+        ++it;
+    }
+    for (auto it = _lastBakeFrame.begin(); it != _lastBakeFrame.end();) {
+        if (_frame >= it->second + IDLE_FRAMES_KEPT)
+            it = _lastBakeFrame.erase(it);
         else
             ++it;
     }
+}
+
+bool TextureStore::HasSpriteTexture(const Sprite& sprite) const {
+    return _entries.count(Key{Kind::SpriteNative, sprite.Id(), 0, 0, 0, 0, 0}) != 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The textures one renderer made: sprites at their own size, sprites baked at a drawn size, and
 // baked boxes. Looked up every frame by a small key (no allocation); entries unused for a while
-// and textures of freed sprites are dropped.
+// and textures of freed sprites are dropped. A sprite that has its textures and has not been
+// baked at a new size for a second gives up its decoded pixels (see Sprite::ReleasePixels).
 #include <SDL.h>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
 
     size_t EntryCount() const { return _entries.size(); }
     uint64_t BakeCount() const { return _bakes; }
+    // Whether a texture of the sprite at its own size is kept.
+    bool HasSpriteTexture(const Sprite& sprite) const;
 
 private:
     enum class Kind : uint8_t { SpriteNative, SpriteScaled, Box };
@@ -61,6 +64,7 @@ private:
     TexturePtr _white;
     uint64_t _frame = 0;
     uint64_t _bakes = 0;
+    std::unordered_map<uint64_t, uint64_t> _lastBakeFrame;  // sprite id -> frame of its last texture
 };
 
 }  // namespace engine

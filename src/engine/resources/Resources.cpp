@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/LargeAllocations.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
 
@@ -145,19 +146,23 @@ platform::Result<std::vector<uint8_t>> Resources::ReadStreamingAsset(std::string
 }
 
 void Resources::UnloadUnusedAssets() {
+    bool dropped = false;
     for (auto it = _cache.begin(); it != _cache.end();) {
         if (it->second.use_count() == 1) {
             it = _cache.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
     }
+    if (dropped) ReturnFreeMemory();
 }
 
 bool Resources::UnloadIfUnused(ResourceKind kind, std::string_view path) {
     const auto cached = _cache.find(CacheKey(kind, path));
     if (cached == _cache.end() || cached->second.use_count() != 1) return false;
     _cache.erase(cached);
+    ReturnFreeMemory();
     return true;
 }
 

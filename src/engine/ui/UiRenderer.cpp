@@ -93,6 +93,8 @@ void UiRenderer::StampFrame() {
         _stamp.push_back(uint64_t(uint32_t(clip.w)) << 32 | uint32_t(clip.h));
     }
     for (const DrawItem& item : _frame.Items()) {
+        // A fully transparent item draws nothing wherever it moves (a hidden page's animation).
+        if (item.alpha * item.graphic->DrawColor().a <= 0.0f) continue;
         const Affine2D& m = item.toScreen;
         _stamp.push_back(reinterpret_cast<uintptr_t>(item.graphic));
         _stamp.push_back(bits(m.a) << 32 | bits(m.b));
@@ -132,6 +134,7 @@ void UiRenderer::Draw() {
     _painter->EndFrame();
     _texts->EndFrame();
     _textures->EndFrame();
+    _fonts->EndFrame();
 }
 
 platform::Result<bool> UiRenderer::SaveScreenshot(const std::string& path) {

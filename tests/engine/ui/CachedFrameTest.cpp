@@ -267,5 +267,14 @@ TEST_F(WindowRedraw, AnimationsKeepTheWindowDrawingOnlyWhileTheyRun) {
     }
 }
 
+TEST_F(WindowRedraw, AnAnimationOnAHiddenPageKeepsNothingAlive) {
+    box->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    PresentsOver(2);
+    TweenRotationZ(*box, 360.0f, 2.0f);
+    EXPECT_EQ(PresentsOver(30), 0);
+    box->GetComponent<CanvasGroup>()->alpha = 1.0f;  // shown again: the turn is seen
+    EXPECT_GE(PresentsOver(10), 9);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -18,8 +18,8 @@ platform::Result<std::unique_ptr<FontLibrary>> FontLibrary::Open(const FontFace&
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : _fonts)
-        TTF_CloseFont(font);
+    for (auto& [key, opened] : _fonts)
+        TTF_CloseFont(opened.font);
     _fonts.clear();
     TTF_Quit();
 }
@@ -27,7 +27,10 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::Get(int pixelSize, uint8_t style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     const uint32_t key = (uint32_t(pixelSize) << 8) | style;
-    if (const auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    if (const auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastUsedFrame = _frame;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFontIndex(_face.path.c_str(), pixelSize, _face.index);
     if (!font) return nullptr;
     int ttfStyle = TTF_STYLE_NORMAL;
@@ -35,8 +38,21 @@ TTF_Font* FontLibrary::Get(int pixelSize, uint8_t style) {
     if (style & FONT_STYLE_ITALIC) ttfStyle |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, ttfStyle);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _fonts.emplace(key, font);
+    _fonts.emplace(key, Opened{font, _frame});
     return font;
+}
+
+void FontLibrary::EndFrame() {
+    while (_fonts.size() > MAX_OPEN_SIZES) {
+        auto oldest = _fonts.end();
+        for (auto it = _fonts.begin(); it != _fonts.end(); ++it) {
+            if (oldest == _fonts.end() || it->second.lastUsedFrame < oldest->second.lastUsedFrame) oldest = it;
+        }
+        if (oldest->second.lastUsedFrame == _frame) break;  // all in use this frame
+        TTF_CloseFont(oldest->second.font);
+        _fonts.erase(oldest);
+    }
+    ++_frame;
 }
 
 FontMetrics FontLibrary::Metrics(int pixelSize, uint8_t style) {

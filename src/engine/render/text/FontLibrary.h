@@ -1,6 +1,9 @@
 #pragma once
 // The opened sizes and styles of one font face. Opening a size is the slow part of text (the CJK
-// collection is large), so each (pixel size, style) is opened once and kept.
+// collection is large), so each (pixel size, style) is opened once and kept while it is in use.
+// Each opened size also holds a few hundred kilobytes of the face's tables, and a label that
+// scales in an animation asks for a new size every frame: at the end of a frame, sizes beyond the
+// most recently used MAX_OPEN_SIZES are closed again (never one used in that frame).
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -31,11 +34,22 @@ public:
     FontMetrics Metrics(int pixelSize, uint8_t style);
     const FontFace& Face() const { return _face; }
 
+    // Closes the least recently used sizes beyond MAX_OPEN_SIZES. Pointers from Get stay valid
+    // until then.
+    void EndFrame();
+    size_t OpenCount() const { return _fonts.size(); }
+    static constexpr size_t MAX_OPEN_SIZES = 24;
+
 private:
     explicit FontLibrary(FontFace face) : _face(std::move(face)) {}
 
     FontFace _face;
-    std::unordered_map<uint32_t, TTF_Font*> _fonts;  // key: pixelSize << 8 | style
+    struct Opened {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsedFrame = 0;
+    };
+    std::unordered_map<uint32_t, Opened> _fonts;  // key: pixelSize << 8 | style
+    uint64_t _frame = 0;
 };
 
 }  // namespace engine
