@@ -1,31 +1,54 @@
 #include "engine/ui/UiGeometry.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
+namespace {
+
+// Which ancestor is the root canvas, per object, as long as the hierarchy stays as it was: widgets
+// ask for their geometry every frame, and the search is a component lookup per ancestor.
+struct CanvasOfObject {
+    const GameObject* object = nullptr;
+    uint64_t version = 0;
+    const GameObject* rootCanvas = nullptr;
+    int rootIndex = -1;
+    const CanvasScaler* scaler = nullptr;
+};
+constexpr size_t CANVAS_CACHE_SIZE = 64;
+CanvasOfObject g_canvasCache[CANVAS_CACHE_SIZE];
+
+}  // namespace
+
 bool ComputeGeometry(const GameObject& object, ObjectGeometry& out) {
     // The chain from the root canvas down to the object.
     const GameObject* chain[64];
     int depth = 0;
-    const GameObject* rootCanvas = nullptr;
-    int rootIndex = -1;
-    for (const GameObject* node = &object; node != nullptr && depth < 64; node = node->Parent()) {
-        chain[depth] = node;
-        const auto* canvas = node->GetComponent<Canvas>();
-        if (canvas && canvas->Enabled()) {
-            rootCanvas = node;
-            rootIndex = depth;
+    for (const GameObject* node = &object; node != nullptr && depth < 64; node = node->Parent())
+        chain[depth++] = node;
+    const uint64_t version = HierarchyVersion::Current();
+    CanvasOfObject& cached = g_canvasCache[(reinterpret_cast<uintptr_t>(&object) >> 4) % CANVAS_CACHE_SIZE];
+    if (cached.object != &object || cached.version != version) {
+        cached = CanvasOfObject{&object, version, nullptr, -1, nullptr};
+        for (int i = 0; i < depth; ++i) {
+            const auto* canvas = chain[i]->GetComponent<Canvas>();
+            if (canvas && canvas->Enabled()) {
+                cached.rootCanvas = chain[i];
+                cached.rootIndex = i;
+            }
         }
-        ++depth;
+        if (cached.rootCanvas) cached.scaler = cached.rootCanvas->GetComponent<CanvasScaler>();
     }
-    if (!rootCanvas) return false;
-    const auto* scaler = rootCanvas->GetComponent<CanvasScaler>();
+    if (!cached.rootCanvas) return false;
+    const int rootIndex = cached.rootIndex;
+    const CanvasScaler* scaler = cached.scaler;
     const float w = float(Screen::Width());
     const float h = float(Screen::Height());
     const float scale = (scaler && scaler->Enabled()) ? scaler->ComputeScaleFactor(w, h) : 1.0f;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTestWorld.h"
 #include "engine/ui/UiTweens.h"
 
@@ -100,6 +101,22 @@ TEST_F(InheritedState, ACanvasGroupChangedAfterTheWidgetLookedItUpStillGatesIt) 
         EXPECT_TRUE(button->IsInteractable());
         EXPECT_TRUE(TapClicks());
     }
+}
+
+TEST(CachedGeometry, AnObjectMovedToAnotherCanvasMeasuresAgainstIt) {
+    UiTestWorld world;
+    GameObject* scaled = world.MakeCanvas("Scaled");  // 1080 × 1920 units on 540 × 960 pixels
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<Canvas>();  // one unit a pixel
+    GameObject* box = UiTestWorld::Place(scaled, "Box", 0, 0, 100, 100);
+    ObjectGeometry g;
+    ASSERT_TRUE(ComputeGeometry(*box, g));
+    EXPECT_FLOAT_EQ(g.pixelsPerUnit, 0.5f);
+    box->SetParent(plain);
+    ASSERT_TRUE(ComputeGeometry(*box, g));
+    EXPECT_FLOAT_EQ(g.pixelsPerUnit, 1.0f);
+    plain->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_FALSE(ComputeGeometry(*box, g));
 }
 
 class FrameReuse : public ::testing::Test {
