@@ -1,7 +1,7 @@
 #pragma once
 // The opened sizes and styles of one font face. Opening a size is the slow part of text (the CJK
 // collection is large), so each (pixel size, style) is opened once and kept while it is in use.
-// Each opened size also holds a few hundred kilobytes of the face's tables, and a label that
+// Each opened size also holds about 2 MB of the face's tables, and a label that
 // scales in an animation asks for a new size every frame: at the end of a frame, sizes beyond the
 // most recently used MAX_OPEN_SIZES are closed again (never one used in that frame).
 #include <SDL_ttf.h>
@@ -38,7 +38,7 @@ public:
     // until then.
     void EndFrame();
     size_t OpenCount() const { return _fonts.size(); }
-    static constexpr size_t MAX_OPEN_SIZES = 24;
+    static constexpr size_t MAX_OPEN_SIZES = 8;
 
 private:
     explicit FontLibrary(FontFace face) : _face(std::move(face)) {}
