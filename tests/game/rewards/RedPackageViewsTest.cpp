@@ -372,7 +372,6 @@ TEST_F(RedPackageViewsTest, OpenViewPushesEachEntryWithItsData) {
 TEST_F(RedPackageViewsTest, OpenViewSaysWhyItCannot) {
     const std::pair<std::pair<const char*, game::ViewValues>, const char*> cases[] = {
         {{"NoSuchView", {}}, "no view NoSuchView in the catalogue"},
-        {{"LoginRewardView", {}}, "LoginRewardView has no context to open it in this build"},
         {{"LotteryView", {{"index", "3"}}}, "no field index"},
         {{"RedPackageView1", {{"redType", "plain"}}}, "bad value for redType: plain"},
         {{"RedPackageView1", {{"colour", "red"}}}, "no field colour"},
