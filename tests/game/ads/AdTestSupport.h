@@ -154,6 +154,7 @@ protected:
         MopubWrapper::SetWrapperFactory({});
         AdPacing::Reset();
         AdTool::PushTip = nullptr;
+        AdTool::VideoRewarded = nullptr;
         engine::Resources::SetCurrent(nullptr);
         scope_.reset();
         ADDefine::SetKeyConfigProvider({});

@@ -168,6 +168,8 @@ class VideoCloseTest : public AdsFixture, public ::testing::WithParamInterface<V
 TEST_P(VideoCloseTest, RewardRunsBeforeCloseAndOnlyWhenEarned) {
     Plugin().rewardLoaded = true;
     std::vector<std::string> handlers;
+    // The game counts every video watched to its reward for the day's video task.
+    AdTool::VideoRewarded = [&] { handlers.push_back("counted"); };
     ASSERT_TRUE(Tool().ShowVideo(
         "DoubleGold", [&] { handlers.push_back("reward"); }, [&] { handlers.push_back("closed"); }, {},
         [&] { handlers.push_back("failed"); }, true));
@@ -185,8 +187,8 @@ TEST_P(VideoCloseTest, RewardRunsBeforeCloseAndOnlyWhenEarned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VideoCloseTest,
-                         ::testing::Values(VideoCase{"Rewarded", "true", {"reward", "closed"}},
-                                           VideoCase{"RewardedCapitalised", "True", {"reward", "closed"}},
+                         ::testing::Values(VideoCase{"Rewarded", "true", {"counted", "reward", "closed"}},
+                                           VideoCase{"RewardedCapitalised", "True", {"counted", "reward", "closed"}},
                                            VideoCase{"ClosedEarly", "false", {"closed"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

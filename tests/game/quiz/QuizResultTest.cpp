@@ -280,6 +280,7 @@ TEST_F(QuizResultTest, AVideoInBetweenStartsTheCountAgain) {
         PlayOne(false, false);
     EXPECT_EQ(QuizAdPlugin::videosShown, videos + 1);  // only the one the player chose
     EXPECT_EQ(Quiz().NoLookAdvNum(), 6);
+    EXPECT_EQ(Data().PlayVideo(), 1) << "the day's video task counts it";
 }
 
 TEST_F(QuizResultTest, TheFirstMilestoneIsReachedAtNineRightAnswers) {

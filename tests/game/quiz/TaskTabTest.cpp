@@ -3,9 +3,11 @@
 // milestone withdrawals and the check-in panel fed with a server list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +18,7 @@
 #include "game/config/HPrefs.h"
 #include "game/config/TGameData.h"
 #include "game/launch/EventManger.h"
+#include "game/quiz/MusicManager.h"
 #include "game/quiz/support/QuizWorld.h"
 #include "game/server/BaseConfig.h"
 #include "game/server/BlockManager.h"
@@ -27,6 +30,7 @@
 #include "game/tasks/EveryDayTaskVideo.h"
 #include "game/tasks/MusicTask.h"
 #include "game/tasks/Task.h"
+#include "game/tasks/TaskParts.h"
 #include "game/tasks/Zindle_DailyCheck.h"
 
 namespace {
@@ -62,6 +66,15 @@ protected:
     }
     std::string RowButton(MusicTask* row) { return row->musicTaskButtonTxt->GetText(); }
     std::string Tip() { return Label(TIP); }
+    // Whether one of the effect sources is playing the clip of `path` now.
+    bool Sounding(const std::string& path) {
+        MusicManager* sounds = MusicManager::Instance();
+        if (!sounds) return false;
+        const engine::AudioClipPtr clip = sounds->GetAudioClip(path);
+        for (const auto& source : sounds->usedSoundAudioSourceList)
+            if (source && source->IsPlaying() && source->Clip() == clip) return true;
+        return false;
+    }
 };
 
 TEST_F(TaskTabTest, WithTwentyFiveRightAnswersTenAndTwentyAreClaimableAndThirtyShowsTwentyFive) {
@@ -247,6 +260,42 @@ TEST_F(TaskTabTest, TwoMilestonesAndOneWithdrawalPayOnceMoreThenTheButtonShowsAl
     tasks->AddMoneyButtonOclick();
     EXPECT_EQ(Tip(), "提现次数不足");
     EXPECT_FLOAT_EQ(Data().Money(), 0.5f);
+}
+
+TEST_F(TaskTabTest, EveryClaimSoundsTheTaskToneAndTheShownGoldOrMoneyCountsToTheNewAmount) {
+    constexpr const char* GOLD = "QuizCanvas/QuizPage/TopBar/Gold/GoldText";
+    constexpr const char* MONEY = "QuizCanvas/ExchangePanel/Card/Money";
+    At(2, 14, 30);
+    Data().SetRightMusicNumber(10);
+    Data().SetPlayVideo(10);
+    HPrefs::SetInt("taskMusicNumber", 10);
+    Open();
+    RunSeconds(0.5);  // the labels' first count is over
+    // One claim after another in the same scene, each label going on from what it showed.
+    const struct {
+        const char* name;
+        std::function<void()> claim;
+        const char* label;  // the counting label that shows the claim, if any
+        const char* shown;  // what it ends on
+    } claims[] = {
+        {"daily gold", [this] { Of<EveryDaySign>("Daily/DailyGold")->AddGoldOnClick(); }, GOLD, "2000"},
+        {"afternoon window", [this] { Of<EveryDaySignIn>("Daily/Afternoon")->OnButtonClick(); }, GOLD, "10000"},
+        {"today's ten", [this] { Of<EveryDayTask>("Daily/Today10")->TaskOnClick(); }, GOLD, "11000"},
+        {"fixed task", [this] { Of<Task>("")->TaskOnClick(0); }, MONEY, "我的现金：0.50元"},
+        {"video task", [this] { Of<EveryDayTaskVideo>("Daily/Video")->TaskOnClick(); }, nullptr, nullptr},
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.name);
+        RunSeconds(2.0);  // the tone of the claim before has ended
+        ASSERT_FALSE(Sounding(task_parts::SOUND_TASK));
+        c.claim();
+        EXPECT_TRUE(Sounding(task_parts::SOUND_TASK));
+        if (!c.label) continue;
+        Frames(2);
+        EXPECT_NE(Label(c.label), c.shown) << "counts up rather than jumping";
+        RunSeconds(0.5);
+        EXPECT_EQ(Label(c.label), c.shown);
+    }
 }
 
 // ---- the check-in panel -------------------------------------------------------------------------
