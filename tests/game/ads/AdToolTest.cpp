@@ -186,11 +186,12 @@ TEST_P(VideoCloseTest, RewardRunsBeforeCloseAndOnlyWhenEarned) {
                                                "ADS_WATCH_CHANGE:false"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VideoCloseTest,
-                         ::testing::Values(VideoCase{"Rewarded", "true", {"counted", "reward", "closed"}},
-                                           VideoCase{"RewardedCapitalised", "True", {"counted", "reward", "closed"}},
-                                           VideoCase{"ClosedEarly", "false", {"closed"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VideoCloseTest,
+    ::testing::Values(VideoCase{"Rewarded", "true", {"counted", "reward", "closed"}},
+                      VideoCase{"RewardedCapitalised", "True", {"counted", "reward", "closed"}},
+                      VideoCase{"ClosedEarly", "false", {"closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdToolTest, VideoReloadsATenthOfASecondAfterItCloses) {
     Plugin().rewardLoaded = true;

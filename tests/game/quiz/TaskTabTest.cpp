@@ -3,6 +3,7 @@
 // milestone withdrawals and the check-in panel fed with a server list.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,7 +280,8 @@ TEST_F(TaskTabTest, EveryClaimSoundsTheTaskToneAndTheShownGoldOrMoneyCountsToThe
         const char* shown;  // what it ends on
     } claims[] = {
         {"daily gold", [this] { Of<EveryDaySign>("Daily/DailyGold")->AddGoldOnClick(); }, GOLD, "2000"},
-        {"afternoon window", [this] { Of<EveryDaySignIn>("Daily/Afternoon")->OnButtonClick(); }, GOLD, "10000"},
+        {"afternoon window", [this] { Of<EveryDaySignIn>("Daily/Afternoon")->OnButtonClick(); }, GOLD,
+         "10000"},
         {"today's ten", [this] { Of<EveryDayTask>("Daily/Today10")->TaskOnClick(); }, GOLD, "11000"},
         {"fixed task", [this] { Of<Task>("")->TaskOnClick(0); }, MONEY, "我的现金：0.50元"},
         {"video task", [this] { Of<EveryDayTaskVideo>("Daily/Video")->TaskOnClick(); }, nullptr, nullptr},
@@ -316,7 +318,10 @@ protected:
             if (day.checkStatus == BaseConfig::CHECK_STATUS_TODO) day.type = todayType, day.credit = credit;
         return days;
     }
-    void Serve(std::vector<CheckinInfo> days) { LoginSystem::Instance()->CheckinInfos = std::move(days); }
+    // The list as it arrives from the server.
+    void Serve(std::vector<CheckinInfo> days) {
+        LoginSystem::Instance()->OnCheckHistory(std::any(std::move(days)));
+    }
     std::string Panel(const std::string& part) { return Label(std::string(CONTENT) + "DailyCheck/" + part); }
 };
 
@@ -340,7 +345,7 @@ TEST_F(CheckinPanelTest, ARedPacketDayAfterTwoCheckedDaysPaysItsCreditIntoTheSho
 }
 
 TEST_F(CheckinPanelTest, AGoldDayPaysTheDaysGoldNotTheServersCredit) {
-    Serve(Days({2, 3, 3, 3, 3, 3, 3}, 1, LoginSystem::RewardList[0]));
+    Serve(Days({2, 3, 3, 3, 3, 3, 3}, 1, 7));
     Open();
     Of<Zindle_DailyCheck>("DailyCheck")->SignInOnClick();
     EXPECT_EQ(Data().GoldNumber(), 20000);
