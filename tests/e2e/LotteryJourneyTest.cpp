@@ -1,7 +1,8 @@
 // The lottery screen as a player meets it: the real program, headless, against the real dev
 // server, the screen opened with open-view. The first spin of a new player is free and lands on
-// the red packet, whose amount the server announces before the pointer turns and banks as a wheel
-// packet; a failed announcement makes the start button report the network error and ask again.
+// the red packet, whose amount the server announces before the pointer turns, banks as a wheel
+// packet and the reward pop-up shows; a failed announcement makes the start button report the
+// network error and ask again.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -95,6 +96,9 @@ TEST(LotteryJourneyTest, TheFirstSpinIsFreeLandsOnTheServersRedPacketAndLeavesNi
     char shown[32];
     std::snprintf(shown, sizeof shown, "%d.%02d元", credit / 100, credit % 100);
     EXPECT_EQ((*balance)["text"], shown) << "the balance grows once by the packet";
+    const json* popup = Node(dump, "CanvasRoot/RewardView/Panel/OneItem/Amount");
+    ASSERT_NE(popup, nullptr) << "the reward pop-up is up";
+    EXPECT_EQ((*popup)["text"], shown);
 
     std::vector<GameProgram::Event> spins;
     for (const GameProgram::Event& e : GameProgram::ReadEvents(run.analyticsLog)) {

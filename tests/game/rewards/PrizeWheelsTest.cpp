@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/config/FilePrefs.h"
@@ -57,6 +62,50 @@ TEST(LuckyRollOddsTest, TenThousandSeededPicksMatchTheRanksAndEveryAngleLiesInIt
         const double tolerance = 4.0 * std::sqrt(p * (1.0 - p) / PICKS);
         EXPECT_NEAR(static_cast<double>(won[i]) / PICKS, p, tolerance) << table[i].ItemName;
     }
+}
+
+// The colour of the wheel picture `angle` degrees clockwise from its top, `radius` pixels out:
+// the part a wheel turned by that z angle shows under its top pointer.
+std::uint32_t ColourAt(SDL_Surface& picture, float angle, float radius) {
+    const double a = angle * 3.14159265358979 / 180.0;
+    const int x = static_cast<int>(std::lround(picture.w / 2.0 + radius * std::sin(a)));
+    const int y = static_cast<int>(std::lround(picture.h / 2.0 - radius * std::cos(a)));
+    return static_cast<const std::uint32_t*>(picture.pixels)[y * picture.pitch / 4 + x] & 0xFFFFFFu;
+}
+
+TEST(PrizeWheelArtTest, EachRollWheelRangeShowsOneSectorOfItsOwnAndEachLotterySlotSitsAtItsPointerAngle) {
+    engine::Resources resources(std::filesystem::path(LYRICANTO_SOURCE_DIR) / "assets");
+    resources.Locator().AddResourcesDir(std::filesystem::path(LYRICANTO_BINARY_DIR) / "built-assets" / "Resources");
+    auto roll = resources.Find<engine::Sprite>("View/Lottery/Sprites/roll_wheel");
+    ASSERT_TRUE(roll) << roll.ErrorMessage();
+    SDL_Surface* wheel = roll.Value()->Surface();
+    ASSERT_TRUE(wheel && wheel->format->BytesPerPixel == 4);
+    const float radius = 0.6f * static_cast<float>(wheel->w) / 2.0f;
+    std::set<std::uint32_t> sectors;
+    for (const LuckyRoll::WrapItem& item : LuckyRoll::Table()) {
+        const float low = std::min(item.MinAngle, item.MaxAngle);
+        const float high = std::max(item.MinAngle, item.MaxAngle);
+        const std::uint32_t colour = ColourAt(*wheel, low, radius);
+        for (float angle = low; angle <= high; angle += 0.5f)
+            ASSERT_EQ(ColourAt(*wheel, angle, radius), colour) << item.ItemName << " at " << angle;
+        sectors.insert(colour);
+    }
+    EXPECT_EQ(sectors.size(), 6u) << "every prize a colour of its own";
+
+    // Slot k lies where the pointer's z angle (counter-clockwise) is 60k - 30: 30 - 60k clockwise.
+    auto lottery = resources.Find<engine::Sprite>("View/Lottery/Sprites/lottery_wheel");
+    ASSERT_TRUE(lottery) << lottery.ErrorMessage();
+    SDL_Surface* slots = lottery.Value()->Surface();
+    ASSERT_TRUE(slots && slots->format->BytesPerPixel == 4);
+    sectors.clear();
+    for (int k = 0; k < 6; ++k) {
+        const float centre = 30.0f - 60.0f * static_cast<float>(k);
+        const std::uint32_t colour = ColourAt(*slots, centre, radius);
+        for (float off = -27.0f; off <= 27.0f; off += 3.0f)
+            ASSERT_EQ(ColourAt(*slots, centre + off, radius), colour) << "slot " << k << " at " << off;
+        sectors.insert(colour);
+    }
+    EXPECT_EQ(sectors.size(), 6u);
 }
 
 class PrizeWheelsTest : public QuizWorld {
@@ -270,12 +319,23 @@ TEST_F(PrizeWheelsTest, AllUnlockedSkinAndBackgroundSlotsPayGoldThroughThePrizeP
     EXPECT_EQ(Label(std::string(LOTTERY) + "Wheel/Circle/Item0/Value"), "") << "a red packet shows no amount";
     EXPECT_EQ(view->indexList.size(), 100u);
 
-    for (const auto& [slot, gold, spin] : {std::tuple{3, 30000, 1}, std::tuple{5, 50000, 2}}) {
-        if (spin > 1) view = OpenLottery();
+    // Video spins whose draw came out on these slots: the pointer stops on the slot, which pays.
+    TGameData::SetHasFinishLucky(false);
+    for (const auto& [slot, gold, spin, pointer] :
+         {std::tuple{3, 30000, 1, -1290.0f}, std::tuple{5, 50000, 2, -1170.0f}}) {
+        if (spin > 1) {
+            Clock().Advance(121.0);  // the cool-down after the first
+            view = OpenLottery();
+        }
         ASSERT_NE(view, nullptr);
         Data().SetGoldNumber(0);
-        view->GetReward(view->configList[static_cast<std::size_t>(slot)]);
-        RunSeconds(0.5);
+        view->curConfig = view->configList[static_cast<std::size_t>(slot)];
+        view->hasMsgBack = true;
+        const int videos = QuizAdPlugin::videosShown;
+        ASSERT_TRUE(Tap(std::string(LOTTERY) + "StartBtn"));
+        EXPECT_EQ(QuizAdPlugin::videosShown, videos + 1);
+        RunSeconds(3);
+        EXPECT_EQ(Find(std::string(LOTTERY) + "Wheel/Arrow")->rectTransform.localRotationZ, pointer);
         EXPECT_EQ(Find("CanvasRoot/LotteryView")->ActiveSelf(), false) << "the screen closes";
         EXPECT_EQ(Label(std::string(PRIZE) + "Card/Text"), "+" + std::to_string(gold) + "金币");
         ASSERT_TRUE(Tap(std::string(PRIZE) + "Card/ClaimButton"));
