@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +26,7 @@
 #include "game/launch/Message.h"
 #include "game/launch/MsgType.h"
 #include "game/quiz/DealPowerManager.h"
+#include "game/quiz/MusicManager.h"
 #include "game/quiz/support/QuizWorld.h"
 #include "game/rewards/AwardMgr.h"
 #include "game/rewards/LotteryContext.h"
@@ -117,6 +121,17 @@ protected:
     LuckyRoll& Roll() { return *Find("QuizCanvas/LuckyRollPanel")->GetComponent<LuckyRoll>(); }
     RandomAwardPlane& Panel() { return *Find("QuizCanvas/PrizePanel")->GetComponent<RandomAwardPlane>(); }
     bool Shown(const std::string& path) { return Find(path)->ActiveInHierarchy(); }
+    // How many sound sources play this sound ("Sound/tili": clips are named by their file) now.
+    static int Playing(const std::string& sound) {
+        const std::string clip = sound.substr(sound.rfind('/') + 1);
+        int n = 0;
+        for (const auto& source : MusicManager::Instance()->usedSoundAudioSourceList)
+            n += source && source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip ? 1 : 0;
+        return n;
+    }
+    bool LampsOn() {
+        return Find(std::string(ROLL) + "Card/Wheel/Turn/deng")->GetComponent<engine::Animator>()->GetBool("dong");
+    }
     std::string Icon(const std::string& path) {
         const engine::Image* image = Find(path)->GetComponent<engine::Image>();
         return image && image->sprite ? image->sprite->Name() : "(none)";
@@ -152,13 +167,25 @@ TEST_F(PrizeWheelsTest, TheGoldButtonCostsTwentyThousandForTheFirstSpinsThenTheF
 
     ASSERT_TRUE(Tap(std::string(ROLL) + "Card/PayButton"));
     EXPECT_TRUE(Roll().IsTurning());
+    EXPECT_TRUE(LampsOn());
+    EXPECT_EQ(Playing(LuckyRoll::SOUND_TURN), 1);
     EXPECT_EQ(Data().GoldNumber(), 10000);
     EXPECT_EQ(LuckyRoll::Number(), 9);
     EXPECT_EQ(Label(std::string(ROLL) + "Card/Count"), "剩余次数9/10");
     EXPECT_FALSE(
         Find(std::string(ROLL) + "Card/CloseButton")->GetComponent<engine::Button>()->IsInteractable());
-    RunSeconds(LuckyRoll::TURN_SECONDS + 0.5);
+    RunSeconds(LuckyRoll::TURN_SECONDS / 4);
+    const float quarterTime = Find(std::string(ROLL) + "Card/Wheel/Turn")->rectTransform.localRotationZ;
+    RunSeconds(0.1);
+    const bool lit = Shown(std::string(ROLL) + "Card/Wheel/Turn/deng/On");
+    EXPECT_NE(Shown(std::string(ROLL) + "Card/Wheel/Turn/deng/Off"), lit);
+    RunSeconds(0.2);
+    EXPECT_NE(Shown(std::string(ROLL) + "Card/Wheel/Turn/deng/On"), lit) << "the rim blinks";
+    RunSeconds(LuckyRoll::TURN_SECONDS * 3 / 4 - 0.8);
+    EXPECT_TRUE(Roll().IsTurning()) << "eight seconds";
+    RunSeconds(1.0);
     EXPECT_FALSE(Roll().IsTurning());
+    EXPECT_FALSE(LampsOn());
     EXPECT_TRUE(
         Find(std::string(ROLL) + "Card/CloseButton")->GetComponent<engine::Button>()->IsInteractable());
     // 10000 gold left: the free button now.
@@ -167,9 +194,11 @@ TEST_F(PrizeWheelsTest, TheGoldButtonCostsTwentyThousandForTheFirstSpinsThenTheF
     const auto won = std::find_if(table.begin(), table.end(),
                                   [&](const auto& item) { return item.ItemName == Roll().LastPrize(); });
     ASSERT_NE(won, table.end());
-    const float turned = Find(std::string(ROLL) + "Card/Wheel/Turn")->rectTransform.localRotationZ - 1440.0f;
-    EXPECT_GE(turned, std::min(won->MinAngle, won->MaxAngle));
-    EXPECT_LE(turned, std::max(won->MinAngle, won->MaxAngle));
+    const float end = Find(std::string(ROLL) + "Card/Wheel/Turn")->rectTransform.localRotationZ;
+    EXPECT_GE(end - 1440.0f, std::min(won->MinAngle, won->MaxAngle));
+    EXPECT_LE(end - 1440.0f, std::max(won->MinAngle, won->MaxAngle));
+    // Out-circular: a quarter of the time has gone sqrt(1 - 0.75²) = 66 % of the way.
+    EXPECT_NEAR(quarterTime / end, 0.661f, 0.02f);
 
     // Seven spins left: free, however much gold there is; none left: not interactable.
     Data().SetGoldNumber(30000);
@@ -218,6 +247,7 @@ TEST_F(PrizeWheelsTest, EachPrizeShowsItsTextAndIconAndItsClaimPaysOnce) {
     for (const auto& child : Find("QuizCanvas/CoinLayer")->Children())
         icons += child->Name().rfind("EnergyIcon", 0) == 0 ? 1 : 0;
     EXPECT_EQ(icons, RandomAwardPlane::ENERGY_ICONS);
+    EXPECT_EQ(Playing("Sound/tili"), RandomAwardPlane::ENERGY_ICONS);
 
     for (const auto& [type, line, sprite, track] :
          {std::tuple{ItemType::BG, "恭喜获得\n背景", "Quiz/Sprites/totip_bg", "背景"},
@@ -357,6 +387,11 @@ TEST_F(PrizeWheelsTest, TheFirstLotterySpinQueuesThePopUpOfTheAnnouncedPacket) {
     LotteryView* view = OpenLottery();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->curConfig->index, 0);
+    RunSeconds(0.15);
+    const bool lit = Shown(std::string(LOTTERY) + "Wheel/Lamps/On");
+    EXPECT_NE(Shown(std::string(LOTTERY) + "Wheel/Lamps/Off"), lit);
+    RunSeconds(0.3);
+    EXPECT_NE(Shown(std::string(LOTTERY) + "Wheel/Lamps/On"), lit) << "the rim blinks";
     EXPECT_FALSE(view->hasMsgBack) << "the amount is being asked for";
     BaseResponseInfo answer;
     answer.type = 2;
