@@ -1,5 +1,6 @@
-// The prize wheels: the roll wheel's odds, angles and spin buttons, the prize panel's payouts,
-// the lottery's cool-down text, and the lottery's prizes, counter and refusals in the quiz scene.
+// The prize wheels: the wheel pictures against the prize tables, the roll wheel's odds, angles,
+// turn and spin buttons, the prize panel's payouts, the lottery's cool-down text, and the
+// lottery's prizes, pointer, counter and refusals in the quiz scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
