@@ -71,7 +71,9 @@ TEST_F(QuizNoticeTest, TheQuizScreenRollsNoticesAndStopsThemWhilePlayIsPaused) {
 // round record, whose turn moves none of its pixels out of its upright box.
 struct Box {
     float left, top, right, bottom;
-    bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool Meets(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 Box ScreenBox(const engine::GameObject& object) {
     engine::ObjectGeometry g;
@@ -87,7 +89,8 @@ void Drawn(const engine::GameObject& object, const engine::GameObject& skip,
            std::vector<const engine::GameObject*>& out) {
     if (&object == &skip) return;
     if (object.GetComponent<engine::Graphic>()) out.push_back(&object);
-    for (const auto& child : object.Children()) Drawn(*child, skip, out);
+    for (const auto& child : object.Children())
+        Drawn(*child, skip, out);
 }
 
 TEST_F(QuizNoticeTest, TheTickerCoversNothingElseOnTheQuizPageThroughTheGlowsBreath) {

@@ -80,7 +80,8 @@ std::uint32_t ColourAt(SDL_Surface& picture, float angle, float radius) {
 
 TEST(PrizeWheelArtTest, EachRollWheelRangeShowsOneSectorOfItsOwnAndEachLotterySlotSitsAtItsPointerAngle) {
     engine::Resources resources(std::filesystem::path(LYRICANTO_SOURCE_DIR) / "assets");
-    resources.Locator().AddResourcesDir(std::filesystem::path(LYRICANTO_BINARY_DIR) / "built-assets" / "Resources");
+    resources.Locator().AddResourcesDir(std::filesystem::path(LYRICANTO_BINARY_DIR) / "built-assets" /
+                                        "Resources");
     auto roll = resources.Find<engine::Sprite>("View/Lottery/Sprites/roll_wheel");
     ASSERT_TRUE(roll) << roll.ErrorMessage();
     SDL_Surface* wheel = roll.Value()->Surface();
@@ -131,7 +132,9 @@ protected:
         return n;
     }
     bool LampsOn() {
-        return Find(std::string(ROLL) + "Card/Wheel/Turn/deng")->GetComponent<engine::Animator>()->GetBool("dong");
+        return Find(std::string(ROLL) + "Card/Wheel/Turn/deng")
+            ->GetComponent<engine::Animator>()
+            ->GetBool("dong");
     }
     std::string Icon(const std::string& path) {
         const engine::Image* image = Find(path)->GetComponent<engine::Image>();
