@@ -48,11 +48,17 @@ jq -n --arg o "$origin" --arg ca "$ca" \
 
 NOW=2026-03-02T10:00:00
 runs=0
-# play DATA_DIR SCRIPT_TEXT: one headless run of the game; its log is shown only when it fails.
+# The seed of every draw, the device's id included: each group of shots below has its own, so its
+# player is a server account of its own too.
+SEED=1
+# play DATA_DIR SCRIPT_TEXT [paced]: one headless run of the game, as fast as it goes unless paced
+# to real time (then the server's answers come at the same moments of game time in every run); its
+# log is shown only when it fails.
 play() {
-  local data=$1 script="$work/run$((++runs)).txt"
+  local data=$1 script="$work/run$((++runs)).txt" fast=--fast
+  [ "${3:-}" != paced ] || fast=
   printf '%s\n' "$2" >"$script"
-  if ! "$game" --headless --fast --seed 1 --tz UTC --now "$NOW" --window 540x960 \
+  if ! "$game" --headless $fast --seed "$SEED" --tz UTC --now "$NOW" --window 540x960 \
       --settings "$work/settings.json" --data-dir "$data" --script "$script" \
       --analytics-log "$work/analytics.jsonl" --log-level warning 2>"$work/game.log"; then
     echo "the script $script failed:" >&2
@@ -61,8 +67,8 @@ play() {
   fi
 }
 
-# seed DATA_DIR KEY=int:N|float:X|string:TEXT ...: preferences as an earlier session left them.
-seed() {
+# stored DATA_DIR KEY=int:N|float:X|string:TEXT ...: preferences as an earlier session left them.
+stored() {
   local data=$1
   shift
   mkdir -p "$data"
@@ -81,11 +87,11 @@ db.commit()
 EOF
 }
 
-# question SEED_PAIRS...: the first question a player seeded so meets (the run repeats: same seed,
-# same stored data). Sets RIGHT (the clip playing) and WRONG (another of the four titles).
+# question KEY=TYPE:VALUE...: the first question that a player with these stored values meets (the
+# run repeats: same seed, same stored data). Sets RIGHT (the clip playing) and WRONG (another title).
 question() {
   local probe="$work/probe$runs"
-  seed "$probe" "$@"
+  stored "$probe" "$@"
   play "$probe" "wait 12
 dump $probe.json"
   RIGHT=$(jq -r '[.. | objects | select(.path? == "QuizRoot") | .audio[] | select(.playing) | .clip][0]' "$probe.json")
@@ -106,18 +112,54 @@ wanted() {
 }
 only=("$@")
 
-# ---- the quiz page: a right and a wrong answer, no energy left, the pause -------------------------
-if wanted right-answer wrong-answer pause; then
+# ---- the quiz page: the question, the cash-out notice, the lottery over it -----------------------
+if wanted question cash-out-notice battle-button roll-wheel-button lottery; then
+  SEED=1
+  # Paced, so that the notices (a new one every few seconds from the login on) come in at the
+  # same moments.
+  play "$work/quiz" "wait 7
+$(shot question)
+wait 5
+$(shot cash-out-notice)
+$(shot battle-button)
+$(shot roll-wheel-button)
+open-view LotteryView
+wait 0.6
+$(shot lottery)" paced
+fi
+
+# ---- the roll wheel: opened, turning, and the prize panel (this seed's spin wins energy) ----------
+if wanted roll-wheel roll-wheel-turning prize-panel; then
+  SEED=5
+  play "$work/wheel" "wait 10
+tap QuizCanvas/QuizPage/WheelButton
+wait 0.6
+$(shot roll-wheel)
+tap-text 免费抽奖
+wait 2
+$(shot roll-wheel-turning)
+wait 8
+$(shot prize-panel)"
+fi
+
+# ---- answers: right, wrong and the right title shown after it, no energy left, the pause ---------
+if wanted right-answer wrong-answer right-answer-shown pause; then
+  SEED=2
   question
   # The result panels come in, then their plain "next" stays locked for 2 s (the countdown shows).
   wanted right-answer && play "$work/right" "wait 12
 tap-text $RIGHT
 wait 2
 $(shot right-answer)"
-  wanted wrong-answer && play "$work/wrong" "wait 12
+  # A lost question shows its right title in green for 1.2 s before the next song.
+  wanted wrong-answer right-answer-shown && play "$work/wrong" "wait 12
 tap-text $WRONG
 wait 1.6
-$(shot wrong-answer)"
+$(shot wrong-answer)
+wait 2.7
+tap-text 下一首
+wait 0.6
+$(shot right-answer-shown)"
   # The cash-out notice is rolling at this moment: the pause shows it still clear of the record.
   wanted pause && play "$work/pause" "wait 12
 open-view PauseView
@@ -126,10 +168,11 @@ $(shot pause)"
 fi
 
 if wanted energy; then
+  SEED=3
   # Energy runs out: full again only at 12:30, 150 minutes after the clock's 10:00.
   empty=(powerMonth=int:3 powerDay=int:2 powerHour=int:12 powerMinute=int:30)
   question "${empty[@]}"
-  seed "$work/energy" "${empty[@]}"
+  stored "$work/energy" "${empty[@]}"
   play "$work/energy" "wait 12
 tap-text $WRONG
 wait 0.8
@@ -138,11 +181,12 @@ fi
 
 # ---- the twentieth right answer: the second background's wipe and tip, the exchange, the list ----
 if wanted background-wipe unlock-announced background-unlocked exchange award-in-use; then
+  SEED=11
   # One right answer short of the second background (at 20), past the first money milestone.
   nineteen=(rightMusicNumber=int:19 musicNumber=int:20 allMoneyNumber=int:1 moneyNumber=int:1
     moneyMusicNumberIndex=int:1 goldNumber=int:20000)
   question "${nineteen[@]}"
-  seed "$work/unlock" "${nineteen[@]}"
+  stored "$work/unlock" "${nineteen[@]}"
   cells=QuizCanvas/DressPage/Scroll/Viewport/Content/BgPlane/BgListGrid
   # The unlock waits 1.2 s for its sound, then the new picture wipes in over 0.4 s; its tip follows.
   play "$work/unlock" "wait 12
@@ -169,6 +213,7 @@ fi
 
 # ---- red packets: open, bank, the wallet below the threshold, the form, review, history, flying --
 if wanted red-open red-received red-wallet red-threshold red-form red-review red-history red-fly; then
+  SEED=6
   v=CanvasRoot
   ms() { echo $(($(date -u -d "$1" +%s) * 1000)); }
   play "$work/red" "wait 12
@@ -214,6 +259,7 @@ fi
 
 # ---- the world battle: a won and a lost robbery, the list after three, the history, revenge -------
 if wanted battle-win battle-loss battle-opponents battle-history battle-revenge; then
+  SEED=7
   main=CanvasRoot/BattleMainView/Panel
   row() { echo "$main/BattleList/Viewport/Content/BattleItem$1/BtnBattle"; }
   # The group the server hands out depends on the account and the day, and the player keeps it
@@ -273,6 +319,7 @@ fi
 
 # ---- the seven-day dialog over the quiz: two days checked, today a red-packet day -----------------
 if wanted seven-day-dialog; then
+  SEED=8
   play "$work/seven" "wait 12
 open-view LoginRewardView day=1:1:0 day=1:1:0 day=2:0:58 day=3:1:0 day=3:0:88 day=3:1:0 day=3:0:188
 wait 0.6
