@@ -9,6 +9,15 @@
 set -euo pipefail
 build=${1:?usage: tools/screenshots.sh BUILD_DIR [NAME...]}
 shift
+only=("$@")
+known=" question cash-out-notice battle-button roll-wheel-button lottery roll-wheel roll-wheel-turning
+  prize-panel right-answer wrong-answer right-answer-shown pause energy background-wipe
+  unlock-announced background-unlocked exchange award-in-use red-open red-received red-wallet
+  red-threshold red-form red-review red-history red-fly battle-win battle-loss battle-opponents
+  battle-history battle-revenge seven-day-dialog "
+for name in "${only[@]}"; do
+  [[ "$known" == *[[:space:]]"$name"[[:space:]]* ]] || { echo "no shot is called $name; known:$known" >&2; exit 2; }
+done
 root=$(cd "$(dirname "$0")/.." && pwd)
 game="$build/src/lyricanto"
 server="$build/src/lyricanto-devserver"
@@ -61,8 +70,7 @@ play() {
   if ! "$game" --headless $fast --seed "$SEED" --tz UTC --now "$NOW" --window 540x960 \
       --settings "$work/settings.json" --data-dir "$data" --script "$script" \
       --analytics-log "$work/analytics.jsonl" --log-level warning 2>"$work/game.log"; then
-    echo "the script $script failed:" >&2
-    cat "$work/game.log" >&2
+    { echo "this script failed:"; cat "$script"; echo "the game's log:"; cat "$work/game.log"; } >&2
     exit 1
   fi
 }
@@ -110,7 +118,6 @@ wanted() {
   done
   return 1
 }
-only=("$@")
 
 # ---- the quiz page: the question, the cash-out notice, the lottery over it -----------------------
 if wanted question cash-out-notice battle-button roll-wheel-button lottery; then
