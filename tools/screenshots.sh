@@ -14,7 +14,7 @@ known=" question cash-out-notice battle-button roll-wheel-button lottery roll-wh
   prize-panel right-answer wrong-answer right-answer-shown pause energy background-wipe
   unlock-announced background-unlocked exchange award-in-use red-open red-received red-wallet
   red-threshold red-form red-review red-history red-fly battle-win battle-loss battle-opponents
-  battle-history battle-revenge seven-day-dialog "
+  battle-history battle-revenge seven-day-dialog battle-notice "
 for name in "${only[@]}"; do
   [[ "$known" == *[[:space:]]"$name"[[:space:]]* ]] || { echo "no shot is called $name; known:$known" >&2; exit 2; }
 done
@@ -324,13 +324,18 @@ wait 1
 $(shot battle-revenge)"
 fi
 
-# ---- the seven-day dialog over the quiz: two days checked, today a red-packet day -----------------
-if wanted seven-day-dialog; then
+# ---- over the quiz: the seven-day dialog (two days checked, today a red-packet day) and the notice
+# of a robbery as a heartbeat brings it -------------------------------------------------------------
+if wanted seven-day-dialog battle-notice; then
   SEED=8
   play "$work/seven" "wait 12
 open-view LoginRewardView day=1:1:0 day=1:1:0 day=2:0:58 day=3:1:0 day=3:0:88 day=3:1:0 day=3:0:188
 wait 0.6
 $(shot seven-day-dialog)"
+  play "$work/notice" "wait 12
+open-view BattleNotifyView title=通知 content=路过的海鸥抢走了你0.45元，快去抢回来吧！
+wait 0.6
+$(shot battle-notice)"
 fi
 
 echo "screenshots written to $out" >&2
