@@ -229,7 +229,8 @@ public:
             }
         }
         GameManager* quiz = GameManager::Instance();
-        if (quiz && !quiz->rightMusicName.empty() && !_awaitingResult) {
+        // A lost question shows its right title for a while; taps then do nothing.
+        if (quiz && !quiz->rightMusicName.empty() && !_awaitingResult && !quiz->IsShowingRightAnswer()) {
             if (engine::GameObject* right = automation.FindClickableByText(quiz->rightMusicName)) {
                 automation.Tap(*PickAnswer(automation, *quiz, right));
                 _awaitingResult = true;

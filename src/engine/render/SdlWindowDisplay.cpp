@@ -29,8 +29,14 @@ platform::Result<std::unique_ptr<SdlWindowDisplay>> SdlWindowDisplay::Create(con
     }
     RendererPtr renderer;
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.softwareOnly)
+    if (options.softwareOnly) {
+        // SDL would otherwise hand the software renderer's pixels to GL as a texture each frame
+        // (its choice on Linux), which loads the whole GL driver again. Default priority: the
+        // environment still decides when it says.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    } else {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    }
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         std::string error = std::string("cannot make a renderer for the window: ") + SDL_GetError();

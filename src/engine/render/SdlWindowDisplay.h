@@ -1,6 +1,11 @@
 #pragma once
-// A desktop (or phone) window drawn by SDL's accelerated renderer, falling back to its software
-// renderer where there is no GPU. Resizable; drawing follows the window's size.
+// A desktop (or phone) window. A phone draws with SDL's accelerated renderer; a desktop draws
+// with SDL's software renderer straight into the window's own pixels, the renderer headless
+// screenshots use too. On a desktop without a graphics card the accelerated renderer is Mesa's
+// llvmpipe: about 90 MB of driver and compiled shaders and several times the CPU of the software
+// renderer for this game's frames. SDL_RENDER_DRIVER in the environment still picks another.
+// Falls back to the software renderer when the accelerated one cannot start. Resizable; drawing
+// follows the window's size.
 #include <memory>
 #include <string>
 
@@ -13,7 +18,11 @@ struct WindowOptions {
     int width = 540;  // window points; portrait by default
     int height = 960;
     bool vsync = true;  // present waits for the display's refresh
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
     bool softwareOnly = false;
+#else
+    bool softwareOnly = true;
+#endif
 };
 
 class SdlWindowDisplay final : public Display {

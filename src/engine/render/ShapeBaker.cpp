@@ -81,6 +81,7 @@ SurfacePtr BakeSprite(const Sprite& sprite, int width, int height, float radius)
     SurfacePtr surface = MakeRgbaSurface(width, height);
     if (!surface) return nullptr;
     SDL_Surface* src = sprite.Surface();
+    if (!src) return nullptr;
     if (src->w == width && src->h == height) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(src, nullptr, surface.get(), nullptr);

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstdio>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,14 +16,46 @@ uint64_t NextSpriteId() {
 
 }  // namespace
 
-Sprite::Sprite(SurfacePtr surface, std::string name)
-    : _surface(std::move(surface)),
-      _name(std::move(name)),
-      _id(NextSpriteId()),
-      _width(_surface->w),
-      _height(_surface->h) {}
+Sprite::Sprite(SurfacePtr surface, std::string name, int width, int height)
+    : _surface(std::move(surface)), _name(std::move(name)), _id(NextSpriteId()), _width(width), _height(height) {}
 
 namespace {
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+constexpr size_t PNG_HEADER_BYTES = 24;  // signature, then the IHDR chunk's length, type, width, height
+constexpr uint32_t LARGEST_SIDE = 16384;
+
+// The size a PNG declares in its header, read without decoding it; nothing for anything else.
+std::optional<PictureSize> PngSize(const uint8_t* data, size_t size) {
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < PNG_HEADER_BYTES) return std::nullopt;
+    for (size_t i = 0; i < 8; ++i) {
+        if (data[i] != SIGNATURE[i]) return std::nullopt;
+    }
+    auto be32 = [data](size_t at) {
+        return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 |
+               uint32_t(data[at + 3]);
+    };
+    if (be32(8) != 13 || data[12] != 'I' || data[13] != 'H' || data[14] != 'D' || data[15] != 'R')
+        return std::nullopt;
+    const uint32_t w = be32(16);
+    const uint32_t h = be32(20);
+    if (w == 0 || h == 0 || w > LARGEST_SIDE || h > LARGEST_SIDE) return std::nullopt;
+    return PictureSize{int(w), int(h)};
+}
+
+std::optional<PictureSize> PngFileSize(const std::string& path) {
+    uint8_t header[PNG_HEADER_BYTES];
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const size_t read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    return PngSize(header, read);
+}
 
 SurfacePtr ToArgb(SurfacePtr surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -56,10 +90,17 @@ platform::Result<std::shared_ptr<Sprite>> Sprite::FromSurface(SurfacePtr surface
     if (!surface) return platform::Error{"no pixels for sprite " + name};
     surface = ToArgb(std::move(surface));
     if (!surface) return platform::Error{"cannot convert sprite " + name + ": " + SDL_GetError()};
-    return std::shared_ptr<Sprite>(new Sprite(std::move(surface), std::move(name)));
+    const int w = surface->w;
+    const int h = surface->h;
+    return std::shared_ptr<Sprite>(new Sprite(std::move(surface), std::move(name), w, h));
 }
 
 platform::Result<std::shared_ptr<Sprite>> Sprite::LoadFile(const std::string& path) {
+    if (const auto size = PngFileSize(path)) {
+        std::shared_ptr<Sprite> sprite(new Sprite(nullptr, path, size->width, size->height));
+        sprite->_file = path;
+        return sprite;
+    }
     SurfacePtr surface(IMG_Load(path.c_str()));
     if (!surface) return platform::Error{"cannot read image " + path + ": " + IMG_GetError()};
     auto sprite = FromSurface(std::move(surface), path);
@@ -70,6 +111,11 @@ platform::Result<std::shared_ptr<Sprite>> Sprite::LoadFile(const std::string& pa
 platform::Result<std::shared_ptr<Sprite>> Sprite::LoadBytes(const std::vector<uint8_t>& bytes,
                                                             const std::string& name) {
     if (bytes.empty()) return platform::Error{"image " + name + " is empty"};
+    if (const auto size = PngSize(bytes.data(), bytes.size())) {
+        std::shared_ptr<Sprite> sprite(new Sprite(nullptr, name, size->width, size->height));
+        sprite->_encoded = std::make_shared<const std::vector<uint8_t>>(bytes);
+        return sprite;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(IMG_Load_RW(rw, 1));
     if (!surface) return platform::Error{"cannot decode image " + name + ": " + IMG_GetError()};

@@ -1,9 +1,11 @@
 #pragma once
 // Pixels of an image file (PNG, SVG, or anything else SDL_image reads). Each renderer makes its
 // own texture from them on first draw, so one sprite serves a window and an off-screen display
-// alike. Once its textures exist the decoded pixels are only a second copy: a sprite that came
-// from a file or from encoded bytes may release them (the renderer's texture store does), and
-// decodes them again if they are ever asked for (a bake at a new size, another renderer).
+// alike. A PNG is only measured from its header when loaded and decoded when first drawn: a
+// headless game, which draws only for screenshots, never holds the pixels of its backgrounds.
+// Once its textures exist the decoded pixels are only a second copy: a sprite that came from a
+// file or from encoded bytes may release them (the renderer's texture store does), and decodes
+// them again if they are ever asked for (a bake at a new size, another renderer).
 #include <SDL.h>
 
 #include <cstdint>
@@ -31,8 +33,8 @@ public:
     int Height() const { return _height; }
     // The natural size in layout units (one unit per pixel).
     Vector2 Size() const { return {float(Width()), float(Height())}; }
-    // The decoded pixels (ARGB8888), decoded again if they were released; null only if the
-    // source became unreadable since.
+    // The decoded pixels (ARGB8888), decoded on first use or again if they were released; null
+    // if the source became unreadable since or a PNG is damaged after its header.
     SDL_Surface* Surface() const;
     bool HasPixels() const { return _surface != nullptr; }
     // Drops the decoded pixels when they can be decoded again; true when dropped.
@@ -41,7 +43,7 @@ public:
     uint64_t Id() const { return _id; }
 
 private:
-    Sprite(SurfacePtr surface, std::string name);
+    Sprite(SurfacePtr surface, std::string name, int width, int height);
 
     mutable SurfacePtr _surface;
     std::string _name;

@@ -134,7 +134,6 @@ void UiRenderer::Draw() {
     _painter->EndFrame();
     _texts->EndFrame();
     _textures->EndFrame();
-    _fonts->EndFrame();
 }
 
 platform::Result<bool> UiRenderer::SaveScreenshot(const std::string& path) {

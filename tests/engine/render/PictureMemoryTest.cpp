@@ -1,6 +1,6 @@
 // What the renderer keeps for pictures and text stays bounded: a sprite drops its decoded pixels
-// once its textures exist (and gets them back when a bake needs them), and a label that scales
-// through many sizes does not keep a font open for each.
+// once its textures exist (and gets them back when a bake needs them), and every font size and
+// style shares one opened face.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "engine/render/ShapeBaker.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestWorld.h"
 
@@ -76,26 +77,94 @@ TEST(PictureMemory, ASettledSpriteGivesUpItsPixelsAndDecodesThemAgainForABake) {
     }
 }
 
-TEST(PictureMemory, ALabelScaledThroughManySizesKeepsFewFontsOpen) {
+TEST(PictureMemory, APngIsMeasuredFromItsHeaderAndDecodedWhenFirstDrawn) {
+    const std::string png = DIR + "/picture_header.png";
+    const std::vector<uint8_t> bytes = GradientPng(png);
+    std::vector<uint8_t> damaged = bytes;  // header intact, picture data gone
+    damaged.resize(40);
+    const std::string damagedFile = DIR + "/picture_header_damaged.png";
+    std::ofstream(damagedFile, std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()),
+                                                       std::streamsize(damaged.size()));
+    auto display = HeadlessDisplay::Create(64, 64);
+    ASSERT_TRUE(display);
+    TextureStore store(display.Value()->Renderer());
+
+    for (const SpritePtr& sprite : {Sprite::LoadBytes(bytes, "bytes").Value(), Sprite::LoadFile(png).Value()}) {
+        SCOPED_TRACE(sprite->Name());
+        EXPECT_FALSE(sprite->HasPixels());
+        EXPECT_EQ(sprite->Width(), 16);
+        EXPECT_EQ(sprite->Height(), 8);
+        ASSERT_NE(store.SpriteTexture(sprite), nullptr);
+        ASSERT_TRUE(sprite->HasPixels());
+        EXPECT_EQ(PixelOf(sprite->Surface(), 0, 0), 0xFFFF0000u);
+    }
+    // Damaged past its header: it has its declared size and draws as nothing, without a crash.
+    for (const SpritePtr& sprite :
+         {Sprite::LoadBytes(damaged, "damaged").Value(), Sprite::LoadFile(damagedFile).Value()}) {
+        SCOPED_TRACE(sprite->Name());
+        EXPECT_EQ(sprite->Width(), 16);
+        EXPECT_EQ(sprite->Surface(), nullptr);
+        EXPECT_EQ(store.SpriteTexture(sprite), nullptr);
+        EXPECT_EQ(store.ScaledSprite(sprite, 8, 4, 2.0f), nullptr);
+    }
+}
+
+TEST(PictureMemory, AllSizesShareOneFaceAndMeasureAsAFreshlyOpenedFace) {
+    test::UiTestWorld world;
+    FontLibrary& fonts = world.ui->Renderer().Fonts();
+    const FontFace& face = fonts.Face();
+    TTF_Font* shared = fonts.Get(16, FONT_STYLE_NORMAL);
+    ASSERT_NE(shared, nullptr);
+    // Back and forth between sizes and styles, as labels of a screen ask for them.
+    const struct {
+        int pixels;
+        uint8_t style;
+    } asks[] = {{40, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD}, {40, FONT_STYLE_NORMAL}, {72, FONT_STYLE_BOLD},
+                {13, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD},   {200, FONT_STYLE_NORMAL}};
+    const char* sample = "猜歌名 ABC 123";
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.pixels);
+        TTF_Font* fresh = TTF_OpenFontIndex(face.path.c_str(), ask.pixels, face.index);
+        ASSERT_NE(fresh, nullptr);
+        TTF_SetFontHinting(fresh, TTF_HINTING_LIGHT);
+        if (ask.style & FONT_STYLE_BOLD) TTF_SetFontStyle(fresh, TTF_STYLE_BOLD);
+        const FontMetrics m = fonts.Metrics(ask.pixels, ask.style);
+        EXPECT_EQ(m.ascent, TTF_FontAscent(fresh));
+        EXPECT_EQ(m.descent, -TTF_FontDescent(fresh));
+        EXPECT_EQ(m.lineSkip, TTF_FontLineSkip(fresh));
+        TTF_Font* font = fonts.Get(ask.pixels, ask.style);
+        EXPECT_EQ(font, shared);
+        int w = 0, h = 0, freshW = 0, freshH = 0;
+        TTF_SizeUTF8(font, sample, &w, &h);
+        TTF_SizeUTF8(fresh, sample, &freshW, &freshH);
+        EXPECT_EQ(w, freshW);
+        EXPECT_EQ(h, freshH);
+        TTF_CloseFont(fresh);
+    }
+}
+
+TEST(PictureMemory, ALabelScaledThroughManySizesDrawsAtEachSize) {
     test::UiTestWorld world;
     GameObject* canvas = world.MakeCanvas();
     GameObject* go = test::UiTestWorld::Place(canvas, "Label", 0, 0, 1000, 400);
     auto* label = go->AddComponent<Text>();
     label->text = "猜歌";
-    label->fontSize = 40;
+    label->fontSize = 20;
     label->color = Color::FromBytes(255, 255, 255);
-    FontLibrary& fonts = world.ui->Renderer().Fonts();
+    world.ui->RenderNow();
+    const float small = label->PreferredWidth();
     // Every drawing asks for another pixel size, as a scaling animation does.
-    for (int i = 0; i < 80; ++i) {
+    float previous = small;
+    for (int i = 1; i < 80; ++i) {
         label->fontSize = 20 + i;
         world.ui->RenderNow();
-        EXPECT_LE(fonts.OpenCount(), FontLibrary::MAX_OPEN_SIZES);
+        EXPECT_GE(label->PreferredWidth(), previous) << label->fontSize;
+        previous = label->PreferredWidth();
     }
-    // What was closed opens again when asked for, and the label still draws.
+    EXPECT_GT(previous, small * 3.0f);
     label->fontSize = 20;
     world.ui->RenderNow();
-    EXPECT_GT(label->PreferredWidth(), 0.0f);
-    EXPECT_NE(fonts.Get(10, 0), nullptr);
+    EXPECT_EQ(label->PreferredWidth(), small);
 }
 
 }  // namespace

@@ -5,54 +5,52 @@
 #include "engine/render/text/RichText.h"
 
 namespace engine {
+namespace {
+
+constexpr int OPENING_SIZE = 16;
+
+}  // namespace
 
 platform::Result<std::unique_ptr<FontLibrary>> FontLibrary::Open(const FontFace& face) {
     // SDL_ttf counts its starts; the destructor's TTF_Quit balances this one.
     if (TTF_Init() != 0) return platform::Error{std::string("cannot start SDL_ttf: ") + TTF_GetError()};
-    std::unique_ptr<FontLibrary> library(new FontLibrary(face));
-    if (!library->Get(16, FONT_STYLE_NORMAL)) {
-        return platform::Error{"cannot open the font " + face.path + " (face " + std::to_string(face.index) +
-                               "): " + TTF_GetError()};
+    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), OPENING_SIZE, face.index);
+    if (!font) {
+        std::string error = "cannot open the font " + face.path + " (face " + std::to_string(face.index) +
+                            "): " + TTF_GetError();
+        TTF_Quit();
+        return platform::Error{error};
     }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    std::unique_ptr<FontLibrary> library(new FontLibrary(face, font));
+    library->_pixelSize = OPENING_SIZE;
     return library;
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, opened] : _fonts)
-        TTF_CloseFont(opened.font);
-    _fonts.clear();
+    TTF_CloseFont(_font);
     TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, uint8_t style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const uint32_t key = (uint32_t(pixelSize) << 8) | style;
-    if (const auto it = _fonts.find(key); it != _fonts.end()) {
-        it->second.lastUsedFrame = _frame;
-        return it->second.font;
-    }
-    TTF_Font* font = TTF_OpenFontIndex(_face.path.c_str(), pixelSize, _face.index);
-    if (!font) return nullptr;
     int ttfStyle = TTF_STYLE_NORMAL;
     if (style & FONT_STYLE_BOLD) ttfStyle |= TTF_STYLE_BOLD;
     if (style & FONT_STYLE_ITALIC) ttfStyle |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(font, ttfStyle);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _fonts.emplace(key, Opened{font, _frame});
-    return font;
-}
-
-void FontLibrary::EndFrame() {
-    while (_fonts.size() > MAX_OPEN_SIZES) {
-        auto oldest = _fonts.end();
-        for (auto it = _fonts.begin(); it != _fonts.end(); ++it) {
-            if (oldest == _fonts.end() || it->second.lastUsedFrame < oldest->second.lastUsedFrame) oldest = it;
+    if (pixelSize != _pixelSize) {
+        ++_switches;
+        if (TTF_SetFontSize(_font, pixelSize) != 0) {
+            _pixelSize = 0;  // unknown now: the next call tries again
+            return nullptr;
         }
-        if (oldest->second.lastUsedFrame == _frame) break;  // all in use this frame
-        TTF_CloseFont(oldest->second.font);
-        _fonts.erase(oldest);
+        _pixelSize = pixelSize;
     }
-    ++_frame;
+    if (ttfStyle != _ttfStyle) {
+        ++_switches;
+        TTF_SetFontStyle(_font, ttfStyle);
+        _ttfStyle = ttfStyle;
+    }
+    return _font;
 }
 
 FontMetrics FontLibrary::Metrics(int pixelSize, uint8_t style) {

@@ -1,14 +1,14 @@
 #pragma once
-// The opened sizes and styles of one font face. Opening a size is the slow part of text (the CJK
-// collection is large), so each (pixel size, style) is opened once and kept while it is in use.
-// Each opened size also holds about 2 MB of the face's tables, and a label that
-// scales in an animation asks for a new size every frame: at the end of a frame, sizes beyond the
-// most recently used MAX_OPEN_SIZES are closed again (never one used in that frame).
+// The font face, opened once and set to whatever pixel size and style the caller asks for.
+// Opening the CJK collection is slow and each opened face holds about 2.6 MB of its tables (and
+// harfbuzz its own copies), so sizes and styles share one face: asking for another size resizes it
+// (SDL_ttf then drops its glyph cache, which costs only when text is laid out or rasterised, and
+// both are cached per label). A label that scales in an animation asks for a new size every frame
+// and so costs a resize, not a new face.
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/render/text/FontLocator.h"
 
@@ -22,34 +22,28 @@ struct FontMetrics {
 
 class FontLibrary {
 public:
-    // Starts SDL_ttf (reference counted) and checks that the face opens.
+    // Starts SDL_ttf (reference counted) and opens the face.
     static platform::Result<std::unique_ptr<FontLibrary>> Open(const FontFace& face);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at `pixelSize` (clamped to 1…512) and `style` (FontStyleBits); null only if the
-    // file became unreadable after Open.
+    // The font set to `pixelSize` (clamped to 1…512) and `style` (FontStyleBits). The pointer is
+    // the same for every size: use it before the next Get or Metrics. Null only if resizing failed.
     TTF_Font* Get(int pixelSize, uint8_t style);
     FontMetrics Metrics(int pixelSize, uint8_t style);
     const FontFace& Face() const { return _face; }
-
-    // Closes the least recently used sizes beyond MAX_OPEN_SIZES. Pointers from Get stay valid
-    // until then.
-    void EndFrame();
-    size_t OpenCount() const { return _fonts.size(); }
-    static constexpr size_t MAX_OPEN_SIZES = 8;
+    // Times the face was resized or restyled, for tests and benchmarks.
+    uint64_t Switches() const { return _switches; }
 
 private:
-    explicit FontLibrary(FontFace face) : _face(std::move(face)) {}
+    FontLibrary(FontFace face, TTF_Font* font) : _face(std::move(face)), _font(font) {}
 
     FontFace _face;
-    struct Opened {
-        TTF_Font* font = nullptr;
-        uint64_t lastUsedFrame = 0;
-    };
-    std::unordered_map<uint32_t, Opened> _fonts;  // key: pixelSize << 8 | style
-    uint64_t _frame = 0;
+    TTF_Font* _font;
+    int _pixelSize = 0;
+    int _ttfStyle = TTF_STYLE_NORMAL;
+    uint64_t _switches = 0;
 };
 
 }  // namespace engine
