@@ -29,11 +29,14 @@ SDL_Texture* TextureStore::Find(const Key& key) {
 
 SDL_Texture* TextureStore::Insert(const Key& key, SurfacePtr surface, const SpritePtr& sprite) {
     if (!surface) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    ++_bakes;
+    return Keep(key, TexturePtr(SDL_CreateTextureFromSurface(_renderer, surface.get())), sprite);
+}
+
+SDL_Texture* TextureStore::Keep(const Key& key, TexturePtr texture, const SpritePtr& sprite) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* raw = texture.get();
-    ++_bakes;
     if (sprite) _lastBakeFrame[sprite->Id()] = _frame;
     _entries[key] = Entry{std::move(texture), sprite, _frame};
     return raw;
@@ -43,13 +46,9 @@ SDL_Texture* TextureStore::SpriteTexture(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
     const Key key{Kind::SpriteNative, sprite->Id(), 0, 0, 0, 0, 0};
     if (SDL_Texture* t = Find(key)) return t;
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, sprite->Surface()));
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_Texture* raw = texture.get();
-    _lastBakeFrame[sprite->Id()] = _frame;
-    _entries[key] = Entry{std::move(texture), sprite, _frame};
-    return raw;
+    SDL_Surface* pixels = sprite->Surface();
+    if (!pixels) return nullptr;
+    return Keep(key, TexturePtr(SDL_CreateTextureFromSurface(_renderer, pixels)), sprite);
 }
 
 SDL_Texture* TextureStore::ScaledSprite(const SpritePtr& sprite, int width, int height, float radius) {

@@ -58,6 +58,7 @@ private:
 
     SDL_Texture* Find(const Key& key);
     SDL_Texture* Insert(const Key& key, SurfacePtr surface, const SpritePtr& sprite);
+    SDL_Texture* Keep(const Key& key, TexturePtr texture, const SpritePtr& sprite);
 
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Entry, KeyHash> _entries;

@@ -63,7 +63,7 @@ void Image::Draw(UiPainter& painter, const DrawItem& item) {
 
     // A partial fill draws part of the full-size texture, so the filled part never re-bakes.
     const ScreenQuad q = MakeScreenQuad(item.toScreen, rect);
-    if (q.width <= 0 || q.height <= 0) return;
+    if (q.width <= 0 || q.height <= 0 || !painter.Shows(item, q, std::max(tinted.a, bottom.a))) return;
     const float radiusPixels = cornerRadius * item.pixelsPerUnit;
     SDL_Texture* texture = nullptr;
     Color modulate = Color::White();

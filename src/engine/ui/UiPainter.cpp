@@ -56,6 +56,27 @@ void UiPainter::BeginFrame(const std::vector<SDL_Rect>* clips) {
     _clips = clips;
     _currentClip = -1;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _output = {0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &_output.w, &_output.h);
+}
+
+bool UiPainter::Shows(const DrawItem& item, const ScreenQuad& q, float alpha) const {
+    if (Color{1.0f, 1.0f, 1.0f, alpha * item.alpha}.A8() == 0) return false;
+    SDL_Rect bounds = q.pixels;
+    if (!q.axisAligned) {
+        // Turned about its centre: the circle through its corners holds it at any angle.
+        const float cx = q.box.x + q.box.w * 0.5f;
+        const float cy = q.box.y + q.box.h * 0.5f;
+        const float r = 0.5f * std::sqrt(q.box.w * q.box.w + q.box.h * q.box.h) + 1.0f;
+        bounds = {int(std::floor(cx - r)), int(std::floor(cy - r)), int(std::ceil(2.0f * r)) + 1,
+                  int(std::ceil(2.0f * r)) + 1};
+    }
+    if (bounds.w <= 0 || bounds.h <= 0) return false;
+    if (_output.w > 0 && _output.h > 0 && !SDL_HasIntersection(&bounds, &_output)) return false;
+    if (item.clip >= 0 && _clips && item.clip < static_cast<int>(_clips->size()) &&
+        !SDL_HasIntersection(&bounds, &(*_clips)[item.clip]))
+        return false;
+    return true;
 }
 
 void UiPainter::EndFrame() {
@@ -116,9 +137,8 @@ void UiPainter::DrawTexture(const DrawItem& item, SDL_Texture* texture, const SD
 
 void UiPainter::DrawBox(const DrawItem& item, const Rect& local, float radius, const Color& top,
                         const Color& bottom) {
-    if (top.a * item.alpha <= 0.0f && bottom.a * item.alpha <= 0.0f) return;
     const ScreenQuad q = MakeScreenQuad(item.toScreen, local);
-    if (q.width <= 0 || q.height <= 0) return;
+    if (q.width <= 0 || q.height <= 0 || !Shows(item, q, std::max(top.a, bottom.a))) return;
     const float radiusPixels = radius * item.pixelsPerUnit;
     const bool plain = radiusPixels <= 0.0f && top == bottom;
     if (plain && q.axisAligned) {
@@ -139,7 +159,7 @@ void UiPainter::DrawSprite(const DrawItem& item, const SpritePtr& sprite, const 
                            const Color& tint, float radius) {
     if (!sprite) return;
     const ScreenQuad q = MakeScreenQuad(item.toScreen, local);
-    if (q.width <= 0 || q.height <= 0) return;
+    if (q.width <= 0 || q.height <= 0 || !Shows(item, q, tint.a)) return;
     const float radiusPixels = radius * item.pixelsPerUnit;
     SDL_Texture* texture = nullptr;
     if (radiusPixels <= 0.0f && q.width == sprite->Width() && q.height == sprite->Height()) {

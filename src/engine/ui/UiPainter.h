@@ -62,6 +62,11 @@ public:
     void DrawRadial(const DrawItem& item, SDL_Texture* texture, const Rect& local, const Color& modulate,
                     float amount, int origin, bool clockwise);
 
+    // Whether a quad of this opacity (0…1, the item's own alpha not yet applied) would leave any
+    // pixel: not fully transparent, and not wholly off the display or outside its clip. What
+    // shows nothing is neither drawn nor baked.
+    bool Shows(const DrawItem& item, const ScreenQuad& q, float alpha) const;
+
     SDL_Renderer* Renderer() { return _renderer; }
     TextureStore& Textures() { return _textures; }
     TextCache& Texts() { return _texts; }
@@ -75,6 +80,7 @@ private:
     TextCache& _texts;
     const std::vector<SDL_Rect>* _clips = nullptr;
     int _currentClip = -1;
+    SDL_Rect _output{};
     std::vector<SDL_Vertex> _vertices;
     std::vector<Vector2> _outline;
 };

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 #include "engine/render/text/RichText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestWorld.h"
 
@@ -106,6 +107,50 @@ TEST(PictureMemory, APngIsMeasuredFromItsHeaderAndDecodedWhenFirstDrawn) {
         EXPECT_EQ(sprite->Surface(), nullptr);
         EXPECT_EQ(store.SpriteTexture(sprite), nullptr);
         EXPECT_EQ(store.ScaledSprite(sprite, 8, 4, 2.0f), nullptr);
+    }
+}
+
+TEST(PictureMemory, WhatShowsNothingIsNeitherBakedNorDrawn) {
+    struct Case {
+        const char* name;
+        float x;
+        float alpha;
+        float turn;  // degrees
+        bool partlyFilled;
+    };
+    // The display is 540 px wide, 1080 canvas units.
+    const Case cases[] = {
+        {"transparent", 100, 0.0f, 0.0f, false},
+        {"beyond the display's right edge", 1200, 1.0f, 0.0f, false},
+        {"turned, beyond the right edge", 1300, 1.0f, 30.0f, false},
+        {"partly filled and transparent", 100, 0.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UiTestWorld world;
+        GameObject* canvas = world.MakeCanvas();
+        GameObject* go = test::UiTestWorld::Place(canvas, "Box", c.x, 100, 200, 100);
+        go->rectTransform.localRotationZ = c.turn;
+        auto* box = go->AddComponent<Image>();
+        box->cornerRadius = 20.0f;  // a rounded box is baked
+        box->color = Color::FromBytes(0, 200, 0, 255);
+        box->color.a = c.alpha;
+        if (c.partlyFilled) {
+            box->type = ImageType::Filled;
+            box->fillMethod = FillMethod::Horizontal;
+            box->fillAmount = 0.5f;
+        }
+        TextureStore& textures = world.ui->Renderer().Textures();
+        world.ui->RenderNow();
+        EXPECT_EQ(textures.BakeCount(), 0u);
+        EXPECT_EQ(world.Pixel(70, 75), world.Pixel(5, 5));  // nothing where it would be
+        // Brought into view it is baked and drawn.
+        go->rectTransform.anchoredPosition = {100, -100};
+        go->rectTransform.localRotationZ = 0.0f;
+        box->color.a = 1.0f;
+        world.ui->RenderNow();
+        EXPECT_EQ(textures.BakeCount(), 1u);
+        EXPECT_EQ(world.Pixel(70, 75), 0xFF00C800u);
     }
 }
 
