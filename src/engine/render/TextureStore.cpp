@@ -30,12 +30,41 @@ SDL_Texture* TextureStore::Find(const Key& key) {
 SDL_Texture* TextureStore::Insert(const Key& key, SurfacePtr surface, const SpritePtr& sprite) {
     if (!surface) return nullptr;
     ++_bakes;
-    return Keep(key, TexturePtr(SDL_CreateTextureFromSurface(_renderer, surface.get())), sprite);
+    return Keep(key, surface.get(), sprite);
 }
 
-SDL_Texture* TextureStore::Keep(const Key& key, TexturePtr texture, const SpritePtr& sprite) {
+namespace {
+
+const char OPAQUE_MARK = 0;
+
+bool EveryPixelOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
+bool TextureStore::IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &OPAQUE_MARK;
+}
+
+SDL_Texture* TextureStore::Keep(const Key& key, SDL_Surface* pixels, const SpritePtr& sprite) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, pixels));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (EveryPixelOpaque(pixels)) SDL_SetTextureUserData(texture.get(), const_cast<char*>(&OPAQUE_MARK));
     SDL_Texture* raw = texture.get();
     if (sprite) _lastBakeFrame[sprite->Id()] = _frame;
     _entries[key] = Entry{std::move(texture), sprite, _frame};
@@ -48,7 +77,7 @@ SDL_Texture* TextureStore::SpriteTexture(const SpritePtr& sprite) {
     if (SDL_Texture* t = Find(key)) return t;
     SDL_Surface* pixels = sprite->Surface();
     if (!pixels) return nullptr;
-    return Keep(key, TexturePtr(SDL_CreateTextureFromSurface(_renderer, pixels)), sprite);
+    return Keep(key, pixels, sprite);
 }
 
 SDL_Texture* TextureStore::ScaledSprite(const SpritePtr& sprite, int width, int height, float radius) {

@@ -27,6 +27,9 @@ public:
     SDL_Texture* Box(int width, int height, float radius, const Color& top, const Color& bottom);
     // A 1×1 white texture for textured geometry of plain colours.
     SDL_Texture* White();
+    // Whether every pixel of a texture from this store is opaque: drawn unfaded and unturned it
+    // may be copied instead of blended, the same pixels for a fraction of the work.
+    static bool IsOpaque(SDL_Texture* texture);
 
     void EndFrame();
 
@@ -58,7 +61,7 @@ private:
 
     SDL_Texture* Find(const Key& key);
     SDL_Texture* Insert(const Key& key, SurfacePtr surface, const SpritePtr& sprite);
-    SDL_Texture* Keep(const Key& key, TexturePtr texture, const SpritePtr& sprite);
+    SDL_Texture* Keep(const Key& key, SDL_Surface* pixels, const SpritePtr& sprite);
 
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Entry, KeyHash> _entries;

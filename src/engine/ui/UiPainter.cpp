@@ -126,8 +126,11 @@ void UiPainter::DrawTexture(const DrawItem& item, SDL_Texture* texture, const SD
     }
     Modulate(texture, c);
     if (q.axisAligned && q.flip == SDL_FLIP_NONE) {
+        const bool copy = c.A8() == 255 && TextureStore::IsOpaque(texture);
+        SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(_renderer, texture, src, &q.pixels);
     } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // a turned box leaves corners to blend
         // Turned or mirrored pictures are resampled: filter them, or their edges and fine lines
         // crawl as they turn. (1:1 blits above need no filtering.)
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -102,6 +102,48 @@ TEST_F(Renderer, CanvasGroupAlphaMultipliesDownTheTree) {
     EXPECT_NEAR(int(p & 0xFF), 191, 3);  // a quarter black over white
 }
 
+TEST_F(Renderer, AnOpaqueBakeCoversWhatIsBelowAndStillFadesAndTurns) {
+    // A gradient box is baked, every pixel opaque: drawn as it is it may be copied, not blended.
+    struct Case {
+        const char* name;
+        float groupAlpha;
+        float colourAlpha;
+        float turn;
+    };
+    const Case cases[] = {
+        {"as it is", 1.0f, 1.0f, 0.0f},
+        {"faded by its canvas group", 0.5f, 1.0f, 0.0f},
+        {"faded by its colour", 1.0f, 0.5f, 0.0f},
+        {"turned", 1.0f, 1.0f, 30.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestWorld local;
+        GameObject* root = local.MakeCanvas();
+        Box(root, 0, 0, 1080, 1920, Color::FromBytes(255, 0, 0));
+        GameObject* panel = UiTestWorld::Place(root, "Panel", 0, 0, 1080, 1920);
+        panel->AddComponent<CanvasGroup>()->alpha = c.groupAlpha;
+        Image* box = Box(panel, 200, 200, 400, 400, Color::FromBytes(0, 0, 255));
+        box->useGradient = true;
+        box->gradientBottom = Color::FromBytes(0, 0, 200);
+        box->color.a = c.colourAlpha;
+        box->gradientBottom.a = c.colourAlpha;
+        box->GetRectTransform().localRotationZ = c.turn;
+        local.ui->RenderNow();
+        // The box spans pixels 100..299; turned, it turns about its top-left corner.
+        const uint32_t inside = local.Pixel(170, 150);
+        const int red = int(inside >> 16 & 0xFF);
+        EXPECT_NEAR(red, c.groupAlpha * c.colourAlpha < 1.0f ? 128 : 0, 3);  // half the red below
+        // Beside a turned box the red below stays; unturned that is the box's own corner.
+        const uint32_t corner = local.Pixel(102, 298);
+        if (c.turn != 0.0f)
+            EXPECT_EQ(corner, RED);
+        else
+            EXPECT_NEAR(int(corner >> 16 & 0xFF), red, 3);
+        EXPECT_EQ(local.Pixel(20, 20), RED);
+    }
+}
+
 struct ScalerCase {
     ScreenMatchMode mode;
     float match;
