@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -48,13 +50,63 @@ std::optional<PictureSize> PngSize(const uint8_t* data, size_t size) {
     return PictureSize{int(w), int(h)};
 }
 
-std::optional<PictureSize> PngFileSize(const std::string& path) {
-    uint8_t header[PNG_HEADER_BYTES];
+constexpr size_t SVG_HEAD_BYTES = 1024;  // the root element's start, after any prolog
+
+// A whole number of pixels given for `name` in an element's attributes ("120" or "120px").
+std::optional<int> PixelAttribute(std::string_view element, std::string_view name) {
+    for (size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+        const char before = at > 0 ? element[at - 1] : ' ';
+        if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;  // "stroke-width"
+        size_t i = at + name.size();
+        while (i < element.size() && element[i] == ' ') ++i;
+        if (i >= element.size() || element[i] != '=') continue;
+        ++i;
+        while (i < element.size() && element[i] == ' ') ++i;
+        if (i >= element.size() || (element[i] != '"' && element[i] != '\'')) return std::nullopt;
+        const char quote = element[i++];
+        const size_t end = element.find(quote, i);
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view value = element.substr(i, end - i);
+        if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+        if (value.empty() || value.size() > 5) return std::nullopt;
+        int n = 0;
+        for (char c : value) {
+            if (c < '0' || c > '9') return std::nullopt;  // units, fractions, percentages: decode
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    }
+    return std::nullopt;
+}
+
+// The size an SVG's root element states in whole pixels, which is the size it is rasterised at;
+// nothing when it is stated otherwise or not at all.
+std::optional<PictureSize> SvgSize(const uint8_t* data, size_t size) {
+    const std::string_view head(reinterpret_cast<const char*>(data), std::min(size, SVG_HEAD_BYTES));
+    const size_t open = head.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t close = head.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view element = head.substr(open, close - open);
+    const auto w = PixelAttribute(element, "width");
+    const auto h = PixelAttribute(element, "height");
+    if (!w || !h || *w <= 0 || *h <= 0 || uint32_t(*w) > LARGEST_SIDE || uint32_t(*h) > LARGEST_SIDE)
+        return std::nullopt;
+    return PictureSize{*w, *h};
+}
+
+std::optional<PictureSize> SizeFromHeader(const uint8_t* data, size_t size) {
+    if (auto png = PngSize(data, size)) return png;
+    return SvgSize(data, size);
+}
+
+std::optional<PictureSize> FileSizeFromHeader(const std::string& path) {
+    uint8_t head[SVG_HEAD_BYTES];
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
-    const size_t read = std::fread(header, 1, sizeof header, file);
+    const size_t read = std::fread(head, 1, sizeof head, file);
     std::fclose(file);
-    return PngSize(header, read);
+    return SizeFromHeader(head, read);
 }
 
 SurfacePtr ToArgb(SurfacePtr surface) {
@@ -96,7 +148,7 @@ platform::Result<std::shared_ptr<Sprite>> Sprite::FromSurface(SurfacePtr surface
 }
 
 platform::Result<std::shared_ptr<Sprite>> Sprite::LoadFile(const std::string& path) {
-    if (const auto size = PngFileSize(path)) {
+    if (const auto size = FileSizeFromHeader(path)) {
         std::shared_ptr<Sprite> sprite(new Sprite(nullptr, path, size->width, size->height));
         sprite->_file = path;
         return sprite;
@@ -111,7 +163,7 @@ platform::Result<std::shared_ptr<Sprite>> Sprite::LoadFile(const std::string& pa
 platform::Result<std::shared_ptr<Sprite>> Sprite::LoadBytes(const std::vector<uint8_t>& bytes,
                                                             const std::string& name) {
     if (bytes.empty()) return platform::Error{"image " + name + " is empty"};
-    if (const auto size = PngSize(bytes.data(), bytes.size())) {
+    if (const auto size = SizeFromHeader(bytes.data(), bytes.size())) {
         std::shared_ptr<Sprite> sprite(new Sprite(nullptr, name, size->width, size->height));
         sprite->_encoded = std::make_shared<const std::vector<uint8_t>>(bytes);
         return sprite;

@@ -1,8 +1,9 @@
 #pragma once
 // Pixels of an image file (PNG, SVG, or anything else SDL_image reads). Each renderer makes its
 // own texture from them on first draw, so one sprite serves a window and an off-screen display
-// alike. A PNG is only measured from its header when loaded and decoded when first drawn: a
-// headless game, which draws only for screenshots, never holds the pixels of its backgrounds.
+// alike. A PNG, or an SVG that states its size in whole pixels, is only measured from its header
+// when loaded and decoded when first drawn: a headless game, which draws only for screenshots,
+// never holds the pixels of its pictures.
 // Once its textures exist the decoded pixels are only a second copy: a sprite that came from a
 // file or from encoded bytes may release them (the renderer's texture store does), and decodes
 // them again if they are ever asked for (a bake at a new size, another renderer).
@@ -34,7 +35,7 @@ public:
     // The natural size in layout units (one unit per pixel).
     Vector2 Size() const { return {float(Width()), float(Height())}; }
     // The decoded pixels (ARGB8888), decoded on first use or again if they were released; null
-    // if the source became unreadable since or a PNG is damaged after its header.
+    // if the source became unreadable since or is damaged after its header.
     SDL_Surface* Surface() const;
     bool HasPixels() const { return _surface != nullptr; }
     // Drops the decoded pixels when they can be decoded again; true when dropped.

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/ShapeBaker.h"
 #include "engine/render/Sprite.h"
@@ -43,6 +45,58 @@ TEST(Sprite, LoadsPngAndSvgAndRejectsGarbage) {
     const std::vector<uint8_t> garbage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
     EXPECT_FALSE(Sprite::LoadBytes(garbage, "Garbage"));
     EXPECT_FALSE(Sprite::LoadFile(DIR + "/no_such_file.png"));
+}
+
+TEST(Sprite, AnSvgStatingItsSizeIsMeasuredWithoutRasterisingAndDecodesToThatSize) {
+    struct Case {
+        const char* root;
+        int width;  // 0: not stated in whole pixels, rasterised when loaded
+        int height;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12">)", 30, 12},
+        {R"(<?xml version="1.0"?><svg stroke-width="3" width='24px' height = "6" viewBox="0 0 48 12">)", 24, 6},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30.5" height="12">)", 0, 0},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 12">)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const std::string text = std::string(c.root) + R"(<rect x="0" y="0" width="100" height="100" fill="#00ff00"/></svg>)";
+        const std::vector<uint8_t> bytes(text.begin(), text.end());
+        auto sprite = Sprite::LoadBytes(bytes, "svg");
+        ASSERT_TRUE(sprite) << sprite.ErrorMessage();
+        EXPECT_EQ(sprite.Value()->HasPixels(), c.width == 0);
+        if (c.width > 0) {
+            EXPECT_EQ(sprite.Value()->Width(), c.width);
+            EXPECT_EQ(sprite.Value()->Height(), c.height);
+        }
+        SDL_Surface* pixels = sprite.Value()->Surface();
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->w, sprite.Value()->Width());
+        EXPECT_EQ(PixelOf(pixels, 1, 1), 0xFF00FF00u);
+    }
+}
+
+TEST(Sprite, EveryShippedPictureDecodesToTheSizeItWasMeasuredAt) {
+    // A picture measured from its header at one size and decoded at another would draw nothing.
+    int checked = 0;
+    for (const std::string& root : {std::string(LYRICANTO_SOURCE_DIR) + "/assets",
+                                   std::string(LYRICANTO_BINARY_DIR) + "/built-assets"}) {
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".svg" && ext != ".png") continue;
+            SCOPED_TRACE(entry.path().string());
+            auto sprite = Sprite::LoadFile(entry.path().string());
+            ASSERT_TRUE(sprite) << sprite.ErrorMessage();
+            SurfacePtr decoded(IMG_Load(entry.path().string().c_str()));
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(sprite.Value()->Width(), decoded->w);
+            EXPECT_EQ(sprite.Value()->Height(), decoded->h);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST(Sprite, SetNativeSizeAndDrawnScaled) {
