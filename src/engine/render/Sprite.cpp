@@ -19,7 +19,11 @@ uint64_t NextSpriteId() {
 }  // namespace
 
 Sprite::Sprite(SurfacePtr surface, std::string name, int width, int height)
-    : _surface(std::move(surface)), _name(std::move(name)), _id(NextSpriteId()), _width(width), _height(height) {}
+    : _surface(std::move(surface)),
+      _name(std::move(name)),
+      _id(NextSpriteId()),
+      _width(width),
+      _height(height) {}
 
 namespace {
 
@@ -58,10 +62,12 @@ std::optional<int> PixelAttribute(std::string_view element, std::string_view nam
         const char before = at > 0 ? element[at - 1] : ' ';
         if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;  // "stroke-width"
         size_t i = at + name.size();
-        while (i < element.size() && element[i] == ' ') ++i;
+        while (i < element.size() && element[i] == ' ')
+            ++i;
         if (i >= element.size() || element[i] != '=') continue;
         ++i;
-        while (i < element.size() && element[i] == ' ') ++i;
+        while (i < element.size() && element[i] == ' ')
+            ++i;
         if (i >= element.size() || (element[i] != '"' && element[i] != '\'')) return std::nullopt;
         const char quote = element[i++];
         const size_t end = element.find(quote, i);

@@ -84,13 +84,14 @@ TEST(PictureMemory, APngIsMeasuredFromItsHeaderAndDecodedWhenFirstDrawn) {
     std::vector<uint8_t> damaged = bytes;  // header intact, picture data gone
     damaged.resize(40);
     const std::string damagedFile = DIR + "/picture_header_damaged.png";
-    std::ofstream(damagedFile, std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()),
-                                                       std::streamsize(damaged.size()));
+    std::ofstream(damagedFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
     auto display = HeadlessDisplay::Create(64, 64);
     ASSERT_TRUE(display);
     TextureStore store(display.Value()->Renderer());
 
-    for (const SpritePtr& sprite : {Sprite::LoadBytes(bytes, "bytes").Value(), Sprite::LoadFile(png).Value()}) {
+    for (const SpritePtr& sprite :
+         {Sprite::LoadBytes(bytes, "bytes").Value(), Sprite::LoadFile(png).Value()}) {
         SCOPED_TRACE(sprite->Name());
         EXPECT_FALSE(sprite->HasPixels());
         EXPECT_EQ(sprite->Width(), 16);
@@ -164,8 +165,9 @@ TEST(PictureMemory, AllSizesShareOneFaceAndMeasureAsAFreshlyOpenedFace) {
     const struct {
         int pixels;
         uint8_t style;
-    } asks[] = {{40, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD}, {40, FONT_STYLE_NORMAL}, {72, FONT_STYLE_BOLD},
-                {13, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD},   {200, FONT_STYLE_NORMAL}};
+    } asks[] = {{40, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD},   {40, FONT_STYLE_NORMAL},
+                {72, FONT_STYLE_BOLD},   {13, FONT_STYLE_NORMAL}, {13, FONT_STYLE_BOLD},
+                {200, FONT_STYLE_NORMAL}};
     const char* sample = "猜歌名 ABC 123";
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.pixels);

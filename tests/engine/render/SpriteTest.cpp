@@ -55,13 +55,15 @@ TEST(Sprite, AnSvgStatingItsSizeIsMeasuredWithoutRasterisingAndDecodesToThatSize
     };
     const Case cases[] = {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12">)", 30, 12},
-        {R"(<?xml version="1.0"?><svg stroke-width="3" width='24px' height = "6" viewBox="0 0 48 12">)", 24, 6},
+        {R"(<?xml version="1.0"?><svg stroke-width="3" width='24px' height = "6" viewBox="0 0 48 12">)", 24,
+         6},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30.5" height="12">)", 0, 0},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 12">)", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
-        const std::string text = std::string(c.root) + R"(<rect x="0" y="0" width="100" height="100" fill="#00ff00"/></svg>)";
+        const std::string text =
+            std::string(c.root) + R"(<rect x="0" y="0" width="100" height="100" fill="#00ff00"/></svg>)";
         const std::vector<uint8_t> bytes(text.begin(), text.end());
         auto sprite = Sprite::LoadBytes(bytes, "svg");
         ASSERT_TRUE(sprite) << sprite.ErrorMessage();
@@ -81,7 +83,7 @@ TEST(Sprite, EveryShippedPictureDecodesToTheSizeItWasMeasuredAt) {
     // A picture measured from its header at one size and decoded at another would draw nothing.
     int checked = 0;
     for (const std::string& root : {std::string(LYRICANTO_SOURCE_DIR) + "/assets",
-                                   std::string(LYRICANTO_BINARY_DIR) + "/built-assets"}) {
+                                    std::string(LYRICANTO_BINARY_DIR) + "/built-assets"}) {
         if (!std::filesystem::exists(root)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string ext = entry.path().extension().string();
