@@ -1,4 +1,5 @@
 // Runs the real program as a player or a script would, and checks exit status and output.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,42 @@ TEST_F(ProgramTest, PrintingStoredDataOnlyReadsAndReportsDamage) {
     EXPECT_NE(damaged.output.find("preference store: "), std::string::npos) << damaged.output;
     for (const auto& entry : fs::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+}
+
+// Files left more open by an older run (or another umask) count too: what the game writes, or
+// writes to again, ends up 0600 in folders of 0700.
+TEST_F(ProgramTest, EveryFileTheGameWritesIsPrivate) {
+    const fs::path data = _folder / "data";
+    const fs::path analytics = _folder / "analytics.jsonl";
+    fs::create_directories(data);
+    ::chmod(data.c_str(), 0700);
+    for (const fs::path& old : {analytics, data / platform::DataFolderLock::FILE_NAME}) {
+        std::ofstream(old) << "";
+        ::chmod(old.c_str(), 0644);
+    }
+    const fs::path dump = _folder / "dump.json";
+    const fs::path shot = _folder / "shot.png";
+    const fs::path script =
+        WriteScript("frames 120\ndump " + dump.string() + "\nscreenshot " + shot.string() + "\nframes 5\n");
+    const ProcessResult run =
+        RunGame(Common() + " --analytics-log " + analytics.string() + " --script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    auto mode = [](const fs::path& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    };
+    std::vector<fs::path> written{analytics, dump, shot};
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.is_directory())
+            EXPECT_EQ(mode(entry.path()), 0700u) << entry.path();
+        else
+            written.push_back(entry.path());
+    }
+    EXPECT_GE(written.size(), 6u) << "the lock, the preference store and its journal at least";
+    for (const fs::path& file : written)
+        EXPECT_EQ(mode(file), 0600u) << file;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,12 @@ namespace platform {
 AnalyticsLog::AnalyticsLog(const std::filesystem::path& file, std::size_t keepLast) : _keepLast(keepLast) {
     if (file.empty()) return;
     _fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (_fd < 0) spdlog::error("cannot open the analytics log {}: {}", file.string(), std::strerror(errno));
+    if (_fd < 0) {
+        spdlog::error("cannot open the analytics log {}: {}", file.string(), std::strerror(errno));
+        return;
+    }
+    // A log left more open by an older run (or made by someone else's umask) is closed down.
+    ::fchmod(_fd, 0600);
 }
 
 AnalyticsLog::~AnalyticsLog() {

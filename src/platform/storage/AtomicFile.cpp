@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,7 @@ std::string AtomicFile::Write(const std::filesystem::path& file, std::string_vie
     const std::filesystem::path tmp = TemporaryPathFor(file);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Failure("cannot create", tmp);
+    ::fchmod(fd, 0600);  // a temporary file left more open by an older run keeps its mode otherwise
     if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
         std::string error = Failure("cannot write", tmp);
         ::close(fd);

@@ -44,6 +44,7 @@ Result<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& fold
     const std::filesystem::path file = folder / FILE_NAME;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return Error{"cannot open " + file.string() + ": " + std::strerror(errno)};
+    ::fchmod(fd, 0600);  // one left more open by an older run
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
