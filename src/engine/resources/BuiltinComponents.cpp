@@ -30,7 +30,7 @@ struct FieldReader<RectOffset> {
         float* sides[] = {&out.left, &out.right, &out.top, &out.bottom};
         if (value.IsArray() && value.Size() == 4) {
             for (size_t i = 0; i < 4; ++i) {
-                if (!value.At(i).IsNumber()) return Expected("[left, right, top, bottom]", value);
+                if (!IsFloatNumber(value.At(i))) return Expected("[left, right, top, bottom]", value);
                 *sides[i] = static_cast<float>(value.At(i).AsNumber());
             }
             return std::nullopt;
@@ -45,7 +45,8 @@ struct FieldReader<RectOffset> {
                 if (name != NAMES[i]) continue;
                 known = true;
                 const LayoutValue side = *value.Member(name);
-                if (!side.IsNumber()) return "padding." + name + ": " + *Expected("a number", side);
+                if (!IsFloatNumber(side))
+                    return "padding." + name + ": " + *Expected("a number in range", side);
                 *sides[i] = static_cast<float>(side.AsNumber());
             }
             if (!known) return "unknown padding side '" + name + "'";

@@ -33,6 +33,11 @@ inline FieldError Expected(std::string_view what, const LayoutValue& got) {
     return "expected " + std::string(what) + ", got " + got.Describe();
 }
 
+// A number a float can hold: converting a larger one (1e300) is undefined.
+inline bool IsFloatNumber(const LayoutValue& value) {
+    return value.IsNumber() && platform::FitsInFloat(value.AsNumber());
+}
+
 template <>
 struct FieldReader<bool> {
     static FieldError Read(const LayoutValue& value, bool& out, LayoutContext&) {
@@ -92,7 +97,8 @@ struct FieldReader<std::string> {
 template <>
 struct FieldReader<Vector2> {
     static FieldError Read(const LayoutValue& value, Vector2& out, LayoutContext&) {
-        if (!value.IsArray() || value.Size() != 2 || !value.At(0).IsNumber() || !value.At(1).IsNumber()) {
+        if (!value.IsArray() || value.Size() != 2 || !IsFloatNumber(value.At(0)) ||
+            !IsFloatNumber(value.At(1))) {
             return Expected("[x, y]", value);
         }
         out = {static_cast<float>(value.At(0).AsNumber()), static_cast<float>(value.At(1).AsNumber())};
@@ -113,7 +119,7 @@ struct FieldReader<Color> {
         if (value.IsArray() && (value.Size() == 3 || value.Size() == 4)) {
             float channels[4] = {1, 1, 1, 1};
             for (size_t i = 0; i < value.Size(); ++i) {
-                if (!value.At(i).IsNumber()) return Expected("[r, g, b, a] numbers", value);
+                if (!IsFloatNumber(value.At(i))) return Expected("[r, g, b, a] numbers", value);
                 channels[i] = static_cast<float>(value.At(i).AsNumber());
             }
             out = {channels[0], channels[1], channels[2], channels[3]};
