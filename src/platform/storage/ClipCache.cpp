@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Sha256.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 
@@ -35,7 +36,7 @@ struct Header {
 std::optional<std::pair<Header, std::size_t>> ParseHeader(std::string_view text) {
     const std::size_t end = text.substr(0, HEADER_MAX).find('\n');
     if (end == std::string_view::npos) return std::nullopt;
-    const nlohmann::json parsed = nlohmann::json::parse(text.substr(0, end), nullptr, false);
+    const nlohmann::json parsed = ParseBoundedJson(text.substr(0, end));
     if (!parsed.is_object()) return std::nullopt;
     const auto title = parsed.find("title");
     const auto bytes = parsed.find("bytes");

@@ -6,12 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
+#include "game/ads/ADDefine.h"
 #include "game/config/PrefsInfo.h"
 #include "game/config/PrefsRecordCodec.h"
 #include "game/config/remote/NumberConfig.h"
 #include "game/server/HttpPackage.h"
+#include "game/server/MonkeyUserData.h"
+#include "platform/analytics/PersonalData.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -40,6 +44,12 @@ TEST(DeepNesting, EveryReaderOfOutsideDataRefusesIt) {
          [](const std::string& t) {
              return bool(engine::Template::Parse(t, "deep.json", engine::ComponentRegistry::Default()));
          }},
+        {"animator controller",
+         [](const std::string& t) { return bool(engine::ParseAnimatorController(t, "deep.controller")); }},
+        {"stored account", [](const std::string& t) { return MonkeyUserData::FromJsonText(t).has_value(); }},
+        {"ad units", [](const std::string& t) { return ADDefine::FromJson(t).has_value(); }},
+        // An analytics parameter is masked member by member; a text it cannot read is not passed on.
+        {"analytics parameter", [](const std::string& t) { return platform::MaskPersonalInText(t) == t; }},
     };
     for (const auto& [name, read] : readers) {
         SCOPED_TRACE(name);
