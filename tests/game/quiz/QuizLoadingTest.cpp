@@ -61,12 +61,17 @@ TEST_F(QuizLoadingTest, AStoreThatCannotSaveIsToldOnceTheQuizShows) {
 }
 
 TEST_F(QuizLoadingTest, AFailedActiveListKeepsTheLoadingPanelAndIsAskedForAgainWithAGrowingPause) {
-    // Both lists fail for the first three rounds; the Top-50 list is the active one.
+    // Both lists fail for the first three rounds; the Top-50 list is the active one. The third
+    // time its answer is a good list past the size limit of a song list: cut off, so a failure.
+    std::string oversized = ListOf(Titles());
+    while (oversized.size() <= platform::HttpBodyLimit::SONG_LIST)
+        oversized += "," + ListOf(Titles());
     for (int round = 0; round < 3; ++round) {
         http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "musicname.csv",
                         platform::HttpResponse{503, "", {}});
-        http_.AddAnswer(platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
-                        platform::HttpResponse{503, "", {}});
+        http_.AddAnswer(
+            platform::HttpMethod::Get, std::string(SONGS) + "top50.csv",
+            round < 2 ? platform::HttpResponse{503, "", {}} : platform::HttpResponse{200, oversized, {}});
     }
     ServeCatalogue();
     LoadQuizScene();

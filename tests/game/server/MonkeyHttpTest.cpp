@@ -282,6 +282,21 @@ TEST_F(MonkeyHttpTest, TransferFailureShowsTheErrorAndAnnouncesNoPayload) {
     EXPECT_TRUE(analytics_.Named("BATTLE_HEART_SUCC").empty());
 }
 
+TEST_F(MonkeyHttpTest, AnAnswerPastTheRewardServersLimitIsThatRequestsFailure) {
+    OperationRecorder answers(OPERATION::BATTLE_HEART);
+    // Valid JSON, far bigger than any answer of this server, yet under the general limit.
+    const std::string padded = R"({"code":200,"msg":"ok","data":")" +
+                               std::string(platform::HttpBodyLimit::REWARD_SERVER, 'x') + "\"}";
+    AnswerRaw(OPERATION::BATTLE_HEART, {200, padded, ""});
+    Http().SendPost(OPERATION::BATTLE_HEART, "{}");
+    Frames(3);
+    ASSERT_EQ(answers.Payloads().size(), 1u);
+    EXPECT_FALSE(answers.Payloads()[0].has_value());
+    const auto fails = analytics_.Named("BATTLE_HEART_NET_FAIL");
+    ASSERT_EQ(fails.size(), 1u);
+    EXPECT_EQ(fails[0].Param("error"), platform::HttpTooLargeError(platform::HttpBodyLimit::REWARD_SERVER));
+}
+
 TEST_F(MonkeyHttpTest, EveryKindOfTransferFailureHasItsOwnShortChineseText) {
     const struct {
         platform::HttpResponse answer;

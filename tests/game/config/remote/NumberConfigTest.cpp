@@ -218,6 +218,18 @@ TEST_F(NumberConfigTest, FailedFetchKeepsTheConfigurationAndStillStartsTheClient
     EXPECT_EQ(RequestsTo(OPERATION::START_USER_ACCOUNT).size(), 1u);
 }
 
+TEST_F(NumberConfigTest, ADocumentPastItsSizeLimitIsAFailedFetch) {
+    NumberConfig::Init(R"({"blockAB":"","intAdTimeDt":33})");
+    // A valid document, only far too big (blanks are JSON too), yet under the general limit.
+    AnswerConfig(
+        {200, R"({"intAdTimeDt":45})" + std::string(platform::HttpBodyLimit::CONFIGURATION, ' '), ""});
+    Fetch();
+    EXPECT_EQ(NumberConfig::Instance().intAdTimeDt, 33);
+    const auto error = analytics_.Named("REMOTE_CONFIG_ERROR");
+    ASSERT_EQ(error.size(), 1u);
+    EXPECT_EQ(error[0].Param("message"), platform::HttpTooLargeError(platform::HttpBodyLimit::CONFIGURATION));
+}
+
 TEST_F(NumberConfigTest, TwoFetchesInOneFrameSendOneRequest) {
     AnswerConfig({200, "{}", ""}, 2);
     Engine().StartCoroutine(NumberHelper::GetSingleton().RequestRemoteConfig({}));
