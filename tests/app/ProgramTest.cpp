@@ -109,6 +109,17 @@ TEST_F(ProgramTest, PrintsStoredDataAsOneJsonDocumentWithTheLogOnStandardError) 
     EXPECT_NE(logged.find("only reading"), std::string::npos) << logged;
 }
 
+TEST_F(ProgramTest, ASettingsErrorNamesItsFileOnce) {
+    const fs::path settings = _folder / "settings.json";
+    std::ofstream(settings) << R"({"cipherKy": "typo"})";
+    const ProcessResult run = RunGame(Common() + " --settings " + settings.string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    const std::size_t first = run.output.find(settings.string());
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(settings.string(), first + 1), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cipherKy"), std::string::npos) << run.output;
+}
+
 // A copy of the program in a folder of its own, far from the source and build trees, as a build
 // folder outside the sources gives: it finds the assets this build recorded.
 TEST_F(ProgramTest, AProgramOutsideTheTreesFindsTheAssetsOfItsBuild) {

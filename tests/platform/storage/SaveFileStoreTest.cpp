@@ -78,6 +78,23 @@ TEST(SaveFileStore, AGetterOfAnotherTypeOrRangeGivesItsDefault) {
     EXPECT_FALSE(store->Persistent());
 }
 
+TEST(SaveFileStore, AMemberOfTheWrongTypeIsNamedInTheLogAndAnAbsentOneIsNot) {
+    auto store = SaveFileStore::InMemory();
+    store->SetString("coins", "12");
+    store->SetLong("huge", 1LL << 40);
+    store->SetInt("lang", 3);
+    test::LogCapture log;
+    EXPECT_EQ(store->GetInt("coins", 0), 0);
+    EXPECT_EQ(store->GetInt("huge", 0), 0);
+    EXPECT_EQ(store->GetString("lang", "zh"), "zh");
+    EXPECT_FALSE(store->GetBool("lang", false));
+    EXPECT_EQ(store->GetInt("absent", 1), 1);
+    const std::string text = log.Text();
+    for (const char* key : {"coins", "huge", "lang"})
+        EXPECT_NE(text.find(std::string("member ") + key + " is"), std::string::npos) << key << ": " << text;
+    EXPECT_EQ(text.find("absent"), std::string::npos) << text;
+}
+
 TEST(SaveFileStore, AnUnreadableFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
     const std::string broken[] = {"", "{\"lang\": \"zh\", \"sound_music\": ", "not json at all", "[1, 2]",
                                   "\"text\"", "{\"a\":1}{\"b\":2}",
