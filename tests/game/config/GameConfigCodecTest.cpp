@@ -109,9 +109,14 @@ TEST(GameConfigCodec, ATextThatIsNotUtf8IsRepairedNamedInTheLogAndTheTableKept) 
     EXPECT_EQ(config->constants->LB_FREE, "免\uFFFD费");
     EXPECT_EQ(config->constants->LB_FULL, "LB");
     bool named = false;
-    for (const std::string& line : log.lines)
+    bool libraryMessage = false;
+    for (const std::string& line : log.lines) {
         named = named || line.find("LB_FREE") != std::string::npos;
+        libraryMessage = libraryMessage || line.find("protobuf (") != std::string::npos;
+    }
     EXPECT_TRUE(named);
+    // The library's own complaint comes through our log too (it once went straight to stderr).
+    EXPECT_TRUE(libraryMessage);
 }
 
 TEST(GameConfigCodec, RejectsDamagedFiles) {
