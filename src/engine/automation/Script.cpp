@@ -5,8 +5,13 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/NumberCast.h"
+
 namespace engine::automation {
 namespace {
+
+// Far beyond any test's need, and small enough that the clock's milliseconds stay in range.
+constexpr double MAX_CLOCK_ADVANCE_SECONDS = 1e10;
 
 struct Word {
     std::string text;
@@ -72,7 +77,10 @@ std::string RestOfLine(const std::string& line, const std::vector<Word>& words, 
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    // Drags and scrolls become floats: a number beyond a float (1e39) would convert undefined.
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value) ||
+        !platform::FitsInFloat(value))
+        return std::nullopt;
     return value;
 }
 
@@ -117,7 +125,7 @@ ParsedScript ParseScript(const std::string& text) {
         if (verb == "frames") {
             command.kind = CommandKind::Frames;
             ok = needs(1, 1, "frames N") && seconds(1, command.number) &&
-                 (command.number == std::floor(command.number) ||
+                 (platform::WholeNumberAs<long>(command.number).has_value() ||
                   (fail("frames takes a whole number"), false));
         } else if (verb == "wait") {
             command.kind = CommandKind::Wait;
@@ -168,7 +176,9 @@ ParsedScript ParseScript(const std::string& text) {
                 command.path = arg(2);
             } else if (ok && arg(1) == "advance") {
                 command.kind = CommandKind::ClockAdvance;
-                ok = seconds(2, command.number);
+                ok =
+                    seconds(2, command.number) && (command.number <= MAX_CLOCK_ADVANCE_SECONDS ||
+                                                   (fail("clock advance takes at most 1e10 seconds"), false));
             } else if (ok) {
                 ok = (fail("clock takes set or advance"), false);
             }

@@ -100,6 +100,11 @@ TEST(Script, NamesTheLineOfAMistake) {
         {"frames 2\njump 3\n", "line 2: jump 3: unknown command jump"},
         {"frames two\n", "line 1: frames two: not a number of seconds"},
         {"frames 1.5\n", "whole number"},
+        // Numbers that would not fit the integer or float they become.
+        {"frames 1e300\n", "whole number"},
+        {"clock advance 1e300\n", "at most 1e10 seconds"},
+        {"drag A 1e39 0\n", "two numbers"},
+        {"scroll A -1e39\n", "number of lines"},
         {"wait -1\n", "not a number of seconds"},
         {"key home\n", "the only key is back"},
         {"expect-active A maybe\n", "true or false"},
