@@ -12,6 +12,8 @@
 namespace app {
 namespace {
 
+constexpr double MAX_FIXED_STEP_SECONDS = 3600.0;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -131,8 +133,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--fixed-step",
          [&](const std::string& v) {
              double step = 0;
-             if (!ParseNumber(v, step) || !(step > 0) || !std::isfinite(step))
-                 return "--fixed-step takes a positive number of seconds, not " + v;
+             // An hour a frame at most: the frame pacer and the clock turn it into whole nanoseconds
+             // and milliseconds, and 1e300 s fits neither.
+             if (!ParseNumber(v, step) || !(step > 0) || !(step <= MAX_FIXED_STEP_SECONDS))
+                 return "--fixed-step takes a positive number of seconds up to 3600, not " + v;
              o.fixedStep = step;
              return std::string();
          }},

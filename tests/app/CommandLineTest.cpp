@@ -55,6 +55,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--frames"}, "needs a value"},
         {{"--frames", "-3"}, "--frames"},
         {{"--fixed-step", "0"}, "--fixed-step"},
+        {{"--fixed-step", "1e300"}, "--fixed-step"},  // became nanoseconds with undefined behaviour
         {{"--window", "540by960"}, "--window"},
         {{"--now", "2020-08-14 00:00:00"}, "--now"},
         {{"--log-level", "loud"}, "--log-level"},
