@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "game/ads/ADDefine.h"
 #include "game/config/PrefsInfo.h"
 #include "game/config/PrefsRecordCodec.h"
 #include "game/server/MonkeyUserData.h"
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = FuzzText(data, size);
     (void)PrefsRecordCodec<PrefsInfo>::FromText("fuzz", text);
     (void)MonkeyUserData::FromJsonText(std::string(text));
+    (void)ADDefine::FromJson(text);  // the ad units kept from the last remote configuration
     std::filesystem::remove(file);
     return 0;
 }
