@@ -102,6 +102,12 @@ DevServer::DevServer(const ServeOptions& options, TlsFiles tls, std::unique_ptr<
     _http->Get(R"([\s\S]*)", route);
     _http->Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
+        // A POST that states no length and is not chunked has no body (as curl -X POST sends it);
+        // asking the library for one would wait for the connection to close.
+        if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+            Route(request, response);
+            return;
+        }
         // The body is read here rather than by the library, so that a body that trickles in is
         // given up on after a bounded time.
         std::string body;

@@ -8,6 +8,9 @@
 #include "devserver/support/RunningServer.h"
 #include "platform/crypto/Base64.h"
 
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
+
 namespace {
 
 using devserver::FaultHooks;
@@ -147,3 +150,38 @@ TEST_F(FaultHooksTest, HooksNeedTheFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A raw request over TLS: the test client of the library always states a length.
+std::string SendRaw(int port, const std::string& request) {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    BIO* connection = BIO_new_ssl_connect(context);
+    BIO_set_conn_hostname(connection, ("127.0.0.1:" + std::to_string(port)).c_str());
+    std::string answer;
+    if (BIO_do_connect(connection) == 1 &&
+        BIO_write(connection, request.data(), static_cast<int>(request.size())) > 0) {
+        char buffer[4096];
+        int got;
+        // The connection stays open after the answer: stop at the end of its short body.
+        while (answer.find('}') == std::string::npos &&
+               (got = BIO_read(connection, buffer, sizeof buffer)) > 0)
+            answer.append(buffer, static_cast<size_t>(got));
+    }
+    BIO_free_all(connection);
+    SSL_CTX_free(context);
+    return answer;
+}
+
+}  // namespace
+
+TEST(TestHooksTest, APostWithNoLengthIsAnsweredAtOnce) {
+    devtest::TempFolder state;
+    RunningServer server{devtest::TestOptions(state.Path())};
+    // Kept alive, the connection gives no end of body: only the missing length tells there is none.
+    const std::string answer = SendRaw(server.Port(),
+                                       "POST /__test/rob HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Connection: keep-alive\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_NE(answer.find("\"robbed\""), std::string::npos) << answer;
+}
