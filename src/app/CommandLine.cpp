@@ -54,7 +54,7 @@ std::string UsageText() {
            "                 [--fixed-step SECONDS] [--fast] [--now YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--seed "
            "N]\n"
            "                 [--analytics-log FILE] [--log-level LEVEL] [--frames N] [--window WxH]\n"
-           "                 [--print-saved-data] [--help] [--version]\n";
+           "                 [--print-saved-data] [-h | --help] [--version]\n";
 }
 
 std::string HelpText() {
@@ -62,21 +62,21 @@ std::string HelpText() {
            "\n"
            "A portrait song-quiz game. Without options it plays in a window against the local dev server.\n"
            "\n"
-           "  --data-dir DIR            where the player's data is kept (default: the user's data folder)\n"
+           "  --data-dir DIR            where the player's data is kept (default: ~/.local/share/lyricanto)\n"
            "  --assets DIR              the packaged assets (default: found beside the build or install)\n"
            "  --settings FILE           deployment settings (JSON: server origin, song store, cipher, CA)\n"
            "  --headless                no window and no sound, on a manual clock\n"
            "  --script FILE             run an automation script, then quit (status 0 when it passed)\n"
-           "  --fixed-step SECONDS      headless: game time per frame (default 1/60)\n"
-           "  --fast                    headless: frames as fast as they go, not paced to real time\n"
+           "  --fixed-step SECONDS      headless: game time per frame (default 1/60, at most 3600)\n"
+           "  --fast                    frames as fast as they go (no pacing, and no vsync in a window)\n"
            "  --now YYYY-MM-DDTHH:MM:SS start the clock at this local time\n"
            "  --tz ZONE                 the clock's time zone (default: the system's)\n"
            "  --seed N                  seed of every random draw, so runs repeat\n"
            "  --analytics-log FILE      where the analytics stand-ins write their events\n"
-           "  --log-level LEVEL         debug, info, warning, error or off\n"
+           "  --log-level LEVEL         debug, info, warning, error or off (else silent after the launch)\n"
            "  --frames N                quit after N frames\n"
-           "  --window WxH              window size in pixels (default 540x960)\n"
-           "  --print-saved-data        print the stored preferences and save file as JSON, then quit\n"
+           "  --window WxH              window or headless display size in pixels (default 540x960)\n"
+           "  --print-saved-data        print preferences, save file and clip cache as JSON, then quit\n"
            "  -h, --help                this text\n"
            "  --version                 the program's version\n";
 }

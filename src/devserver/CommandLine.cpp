@@ -175,20 +175,22 @@ The reward API, the configuration document and the song store on one HTTPS origi
   --port PORT              port (default 8443; 0 = any free port)
   --songs DIR              song store folder (default: the clips made by the build)
   --config FILE            configuration document (default data/devserver/android_config.json)
-  --key TEXT, --iv TEXT    the reward cipher's key text and 16-byte IV (default: the game's)
+  --key TEXT               the reward cipher's key text (default: the game's)
+  --iv TEXT                the reward cipher's 16-byte IV (default: the game's)
   --quoted-answers         wrap API answers in JSON double quotes
   --encrypt-config         send the configuration document encrypted
   --battle FILE            opponent groups and robbers (default data/devserver/battle.json)
   --redraw-threshold FEN   cash-out amount and threshold (default 10000 = 100.00元)
   --approve-after SECONDS  pay cash-outs after this wait (default 0: only "approve" pays)
   --seed N                 seed for amounts and robberies (default random)
-  --test-hooks             enable the /__test/ endpoints (faults, clock) on loopback
+  --test-hooks             enable the /__test/ endpoints (faults, release, clock, rob) on loopback
   --fault FAULT            a test fault, TARGET=KIND[:ARG][@COUNT] (see src/devserver/README.md)
   -h, --help               this text
   --version                the program's version
 
 When ready it prints one line: "ready origin=URL songs=URL ca=FILE".
-approve pays cash-outs under review (--refuse refunds them instead), also while the server runs.
+approve pays the cash-outs under review with these order numbers (--all: every one; --refuse
+refunds them instead), also while the server runs; --state-dir as above.
 )";
 }
 
