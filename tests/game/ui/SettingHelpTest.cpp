@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/config/FilePrefs.h"
@@ -162,6 +163,22 @@ TEST_F(SettingHelpTest, HelpPausesTheGameTurnsPagesAndResumesWhenItHasClosed) {
     world_.RunSeconds(0.3);
     EXPECT_EQ(posts_.back(), "GAME_RESUME");
     EXPECT_FALSE(view->ActiveSelf());
+}
+
+TEST_F(SettingHelpTest, HelpPageDotsKeepClearOfTheOkButtonAndThePageText) {
+    engine::GameObject* view = Open(std::make_shared<UI::HelpContext>());
+    // Rectangles in the panel's canvas units, y up.
+    auto rectOf = [view](const std::string& path) {
+        engine::ObjectGeometry geometry;
+        engine::GameObject* object = view->Find(path);
+        EXPECT_TRUE(object && engine::ComputeGeometry(*object, geometry)) << path;
+        return geometry.rect;
+    };
+    const engine::Rect dots = rectOf("Panel/Dots/Dot0");
+    const engine::Rect ok = rectOf("Panel/BtnOk");
+    const engine::Rect body = rectOf("Panel/Page0/Body");
+    EXPECT_GE(dots.y - (ok.y + ok.height), 20.0f) << "a clear gap above the button";
+    EXPECT_GE(body.y - (dots.y + dots.height), 0.0f) << "below the page's text";
 }
 
 TEST_F(SettingHelpTest, AReusedViewGivesItsButtonsTheClickSound) {
