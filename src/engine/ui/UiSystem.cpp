@@ -94,8 +94,10 @@ void UiSystem::RouteInput() {
 float UiSystem::TakeSinceLastRender() {
     const Time& time = _engine.GetTime();
     const double now = time.UnscaledTimeAsDouble();
-    const float sinceLast =
-        _lastRenderTime < 0.0 ? time.UnscaledDeltaTime() : static_cast<float>(std::max(0.0, now - _lastRenderTime));
+    // Before the first render every fade began after the start: all the time since then has passed
+    // for it (a headless run renders first at its first screenshot, maybe many frames in).
+    const double since = _lastRenderTime < 0.0 ? now : now - _lastRenderTime;
+    const float sinceLast = static_cast<float>(std::max(0.0, since));
     _lastRenderTime = now;
     return sinceLast;
 }

@@ -103,6 +103,21 @@ TEST_F(InheritedState, ACanvasGroupChangedAfterTheWidgetLookedItUpStillGatesIt) 
     }
 }
 
+// Headless, the first screenshot is the first render: a fade that began frames before it has run
+// its course by then, as it would have on a window drawing every frame.
+TEST(FirstRender, ShowsColourFadesAsFarAsTheTimeSinceTheyBegan) {
+    UiTestWorld world;
+    GameObject* canvas = world.MakeCanvas();
+    int clicks = 0;
+    Button* button = MakeButton(canvas, &clicks);
+    world.engine.RunFrame();
+    button->SetInteractable(false);  // a 0.1 s fade to the disabled tint
+    for (int i = 0; i < 30; ++i)
+        world.engine.RunFrame();
+    world.ui->RenderNow();
+    EXPECT_EQ(button->GetComponent<Image>()->Tint().Packed(), button->colors.disabledColor.Packed());
+}
+
 TEST(CachedGeometry, AnObjectMovedToAnotherCanvasMeasuresAgainstIt) {
     UiTestWorld world;
     GameObject* scaled = world.MakeCanvas("Scaled");  // 1080 × 1920 units on 540 × 960 pixels
