@@ -3,8 +3,6 @@
 // panel; the dev server's clock is moved a day forward between starts.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -13,6 +11,7 @@
 
 #include "e2e/support/DevServerProcess.h"
 #include "e2e/support/GameProgram.h"
+#include "e2e/support/ServerState.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
@@ -38,19 +37,8 @@ std::string ClaimDay(const std::string& signedBefore, const std::string& leftBef
 
 // The claims the server recorded: "interval:type:credit", oldest first.
 std::vector<std::string> Checkins(const fs::path& stateDir) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((stateDir / "devserver.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT interval || ':' || type || ':' || credit FROM checkins ORDER BY day",
-                           -1, &query, nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW)
-            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return rows;
+    return server_state::Column(stateDir,
+                                "SELECT interval || ':' || type || ':' || credit FROM checkins ORDER BY day");
 }
 
 // A stored preference of the game's data folder.

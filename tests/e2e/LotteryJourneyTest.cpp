@@ -5,17 +5,15 @@
 // network error and ask again.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "e2e/support/DevServerProcess.h"
 #include "e2e/support/GameProgram.h"
+#include "e2e/support/QuizObservation.h"
+#include "e2e/support/ServerState.h"
 
 namespace {
 
@@ -25,36 +23,9 @@ using json = nlohmann::json;
 constexpr const char* NOW = "2026-03-02T10:00:00";
 constexpr const char* LOTTERY = "CanvasRoot/LotteryView/Panel/";
 
-const json* Node(const json& dump, const std::string& path) {
-    std::function<const json*(const json&)> walk = [&](const json& node) -> const json* {
-        if (node.value("path", "") == path) return &node;
-        if (!node.contains("children")) return nullptr;
-        for (const json& child : node["children"])
-            if (const json* found = walk(child)) return found;
-        return nullptr;
-    };
-    for (const json& scene : dump["scenes"])
-        if (scene.contains("objects"))
-            for (const json& object : scene["objects"])
-                if (const json* found = walk(object)) return found;
-    return nullptr;
-}
-
 // "type:credit" of every packet the server banked, in order.
 std::vector<std::string> Banked(const fs::path& stateDir) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((stateDir / "devserver.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT type || ':' || credit FROM banked_packets ORDER BY id", -1, &query,
-                           nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW)
-            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return rows;
+    return server_state::Column(stateDir, "SELECT type || ':' || credit FROM banked_packets ORDER BY id");
 }
 
 std::string Path(const char* part) {
@@ -81,24 +52,20 @@ TEST(LotteryJourneyTest, TheFirstSpinIsFreeLandsOnTheServersRedPacketAndLeavesNi
         game.Folder() / "player", NOW);
     ASSERT_EQ(run.status, 0) << run.output;
 
-    std::ifstream in(run.dump);
-    const json dump = json::parse(in);
-    const json* arrow = Node(dump, Path("Wheel/Arrow"));
-    ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ((*arrow)["rotationZ"], -1470.0) << "the red packet's slot, four turns on";
+    const auto dump = quiz_observation::DumpedObjects(run.dump);
+    ASSERT_EQ(dump.count(Path("Wheel/Arrow")), 1u);
+    EXPECT_EQ(dump.at(Path("Wheel/Arrow"))["rotationZ"], -1470.0) << "the red packet's slot, four turns on";
 
     const std::vector<std::string> banked = Banked(server.StateDir() / "state");
     ASSERT_EQ(banked.size(), 1u);
     ASSERT_EQ(banked[0].rfind("2:", 0), 0u) << banked[0] << ": a wheel packet";
     const int credit = std::stoi(banked[0].substr(2));
-    const json* balance = Node(dump, "QuizCanvas/QuizPage/RedBtn/Balance");
-    ASSERT_NE(balance, nullptr);
     char shown[32];
     std::snprintf(shown, sizeof shown, "%d.%02d元", credit / 100, credit % 100);
-    EXPECT_EQ((*balance)["text"], shown) << "the balance grows once by the packet";
-    const json* popup = Node(dump, "CanvasRoot/RewardView/Panel/OneItem/Amount");
-    ASSERT_NE(popup, nullptr) << "the reward pop-up is up";
-    EXPECT_EQ((*popup)["text"], shown);
+    EXPECT_EQ(quiz_observation::LabelOf(dump, "QuizCanvas/QuizPage/RedBtn/Balance"), shown)
+        << "the balance grows once by the packet";
+    EXPECT_EQ(quiz_observation::LabelOf(dump, "CanvasRoot/RewardView/Panel/OneItem/Amount"), shown)
+        << "the reward pop-up is up";
 
     std::vector<GameProgram::Event> spins;
     for (const GameProgram::Event& e : GameProgram::ReadEvents(run.analyticsLog)) {

@@ -4,11 +4,7 @@
 // checked in the server's own state and through its approve command.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -17,6 +13,8 @@
 
 #include "e2e/support/DevServerProcess.h"
 #include "e2e/support/GameProgram.h"
+#include "e2e/support/QuizObservation.h"
+#include "e2e/support/ServerState.h"
 
 namespace {
 
@@ -39,60 +37,10 @@ std::string OpenAndBank(const std::string& credit) {
            "CloseBtn\nwait 0.5\n";
 }
 
-// The object of the dump at path (null when absent).
-const json* Node(const json& dump, const std::string& path) {
-    std::function<const json*(const json&)> walk = [&](const json& node) -> const json* {
-        if (node.value("path", "") == path) return &node;
-        if (!node.contains("children")) return nullptr;
-        for (const json& child : node["children"])
-            if (const json* found = walk(child)) return found;
-        return nullptr;
-    };
-    for (const json& scene : dump["scenes"])
-        if (scene.contains("objects"))
-            for (const json& object : scene["objects"])
-                if (const json* found = walk(object)) return found;
-    return nullptr;
-}
-
-json ReadDump(const fs::path& file) {
-    std::ifstream in(file);
-    return json::parse(in);
-}
-
-// The rows of a query on the server's state, each as `columns` texts.
-std::vector<std::vector<std::string>> Rows(const fs::path& stateDir, const char* sql, int columns) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((stateDir / "devserver.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int i = 0; i < columns; ++i) {
-                const unsigned char* value = sqlite3_column_text(query, i);
-                row.emplace_back(value ? reinterpret_cast<const char*>(value) : "");
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
 // The cash-outs the server recorded: order, pay number, phone, holder, state.
 std::vector<std::vector<std::string>> CashOuts(const fs::path& stateDir) {
-    return Rows(stateDir, "SELECT order_no, pay_number, phone, holder_name, state FROM cash_outs", 5);
-}
-
-// One text column of a query on the server's state.
-std::vector<std::string> Column(const fs::path& stateDir, const char* sql) {
-    std::vector<std::string> values;
-    for (const auto& row : Rows(stateDir, sql, 1))
-        values.push_back(row[0]);
-    return values;
+    return server_state::Rows(stateDir,
+                              "SELECT order_no, pay_number, phone, holder_name, state FROM cash_outs", 5);
 }
 
 class RedPacketScreensTest : public ::testing::Test {
@@ -193,9 +141,9 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
                          "RED_OPEN_SEND:ClickOpen_Free", "RED_OPEN_FINISH:ClickOpen_Free", "video",
                          "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD", "video",
                          "RED_OPEN_SEND:ClickOpen_AD", "RED_OPEN_FINISH:ClickOpen_AD"}));
-    EXPECT_EQ(
-        Column(server_.StateDir() / "state", "SELECT type || ':' || credit FROM banked_packets ORDER BY id"),
-        (std::vector<std::string>{"0:1", "0:1", "0:1"}))
+    EXPECT_EQ(server_state::Column(server_.StateDir() / "state",
+                                   "SELECT type || ':' || credit FROM banked_packets ORDER BY id"),
+              (std::vector<std::string>{"0:1", "0:1", "0:1"}))
         << "each OK banked a plain packet";
     auto cashOuts = CashOuts(server_.StateDir() / "state");
     ASSERT_EQ(cashOuts.size(), 1u);
@@ -217,11 +165,11 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
             "dump {DUMP}\n",
         data, NOW);
     ASSERT_EQ(second.status, 0) << second.output;
-    const json history = ReadDump(second.dump);
+    const auto history = quiz_observation::DumpedObjects(second.dump);
     const std::string row = "CanvasRoot/RedRedrawHistoryView/Panel/List/Content/" + cashOuts[0][0] + "/Card/";
-    ASSERT_NE(Node(history, row + "Order"), nullptr) << "the order's row";
-    EXPECT_EQ((*Node(history, row + "Order"))["text"], "订单号：" + cashOuts[0][0]);
-    const std::string date = (*Node(history, row + "Date"))["text"];
+    ASSERT_EQ(history.count(row + "Order"), 1u) << "the order's row";
+    EXPECT_EQ(quiz_observation::LabelOf(history, row + "Order"), "订单号：" + cashOuts[0][0]);
+    const std::string date = quiz_observation::LabelOf(history, row + "Date");
     EXPECT_TRUE(std::regex_match(date, std::regex("日期：20\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d")))
         << date;
     EXPECT_EQ(CashOuts(server_.StateDir() / "state")[0][4], "2");
@@ -229,14 +177,14 @@ TEST_F(RedPacketScreensTest, PacketsToTheThresholdThenACashOutItsReviewAndItsHis
     const GameProgram::Run third =
         game_.RunScript("wait 12\nopen-view RedPackageView5\nwait 0.5\ndump {DUMP}\n", data, NOW);
     ASSERT_EQ(third.status, 0) << third.output;
-    const json form = ReadDump(third.dump);
+    const auto form = quiz_observation::DumpedObjects(third.dump);
     for (const auto& [field, text, readOnly] :
          {std::tuple{"ZfbRow/Zfb", "pay@example.test", true}, std::tuple{"NameRow/Name", "张三", true},
           std::tuple{"ContactRow/Contact", "13800000000", true}}) {
-        const json* node = Node(form, std::string(FORM) + field);
-        ASSERT_NE(node, nullptr) << field;
-        EXPECT_EQ((*node)["inputText"], text) << field;
-        EXPECT_EQ((*node)["readOnly"], readOnly) << field;
+        const auto node = form.find(std::string(FORM) + field);
+        ASSERT_NE(node, form.end()) << field;
+        EXPECT_EQ(node->second["inputText"], text) << field;
+        EXPECT_EQ(node->second["readOnly"], readOnly) << field;
     }
 }
 
