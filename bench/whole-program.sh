@@ -14,27 +14,17 @@ for exe in "$bench" "$server"; do
   [ -x "$exe" ] || { echo "missing $exe: build $build first" >&2; exit 1; }
 done
 
+# shellcheck source=../tools/devserver-lib.sh
+source "$root/tools/devserver-lib.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/lyricanto-bench.XXXXXX")
-server_pid=
 cleanup() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  stop_devserver
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-"$server" --port 0 --state-dir "$work/server" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 150); do
-  grep -q '^ready ' "$work/server.log" && break
-  sleep 0.1
-done
-origin=$(grep -m1 -o 'origin=[^ ]*' "$work/server.log" | cut -d= -f2) || true
-[ -n "$origin" ] || { echo "the dev server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
-printf '{"rewardServerOrigin": "%s", "songStoreBaseUrl": "%s/songs/", "caFile": "%s"}\n' \
-  "$origin" "$origin" "$work/server/ca.pem" >"$work/settings.json"
+start_devserver "$server" "$work/server.log" --port 0 --state-dir "$work/server" || exit 1
+write_devserver_settings "$work/settings.json"
 
 game=(--assets "$root/assets" --settings "$work/settings.json" --log-level error
       --now 2026-12-20T10:00:00 --tz UTC --seed 7)

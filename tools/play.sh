@@ -16,13 +16,11 @@ port=8443  # the game's built-in origin is https://127.0.0.1:8443
 
 state_dir="${XDG_STATE_HOME:-$HOME/.local/state}/lyricanto-devserver"
 
-server_pid=
+# shellcheck source=devserver-lib.sh
+source "$root/tools/devserver-lib.sh"
 settings_file=
 stop_server() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  stop_devserver
   [ -z "$settings_file" ] || rm -f "$settings_file"
 }
 trap stop_server EXIT
@@ -49,37 +47,17 @@ if [ -z "$server" ]; then
   :
 elif [ -x "$server" ]; then
   log=$(mktemp "${TMPDIR:-/tmp}/lyricanto-devserver.XXXXXX")
-  "$server" "${server_args[@]}" >"$log" 2>&1 &
-  server_pid=$!
-  # It writes its CA and certificate on the first start, then prints the ready line.
-  for _ in $(seq 150); do
-    grep -q '^ready ' "$log" && break
-    if ! kill -0 "$server_pid" 2>/dev/null; then
-      server_pid=
-      echo "The dev server did not start:" >&2
-      cat "$log" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-  if ! grep -q '^ready ' "$log"; then
-    echo "The dev server gave no ready line in 15 s; its log: $log" >&2
-    exit 1
-  fi
-  ready=$(grep -m1 '^ready ' "$log")
-  echo "Dev server: $ready (log: $log)" >&2
-  origin=$(sed -n 's/.*origin=\([^ ]*\).*/\1/p' <<<"$ready")
+  start_devserver "$server" "$log" "${server_args[@]}" || exit 1
+  echo "Dev server: $(grep -m1 '^ready ' "$log") (log: $log)" >&2
+  origin=$devserver_origin
   if [ "$origin" != "https://127.0.0.1:$port" ]; then
     own_settings=false
     for arg in "$@"; do case "$arg" in --settings|--settings=*) own_settings=true ;; esac; done
     if $own_settings; then
       echo "Your --settings decide where the game connects; the dev server is at $origin." >&2
     else
-      songs=$(sed -n 's/.*songs=\([^ ]*\).*/\1/p' <<<"$ready")
-      ca=$(sed -n 's/.*ca=\(.*\)$/\1/p' <<<"$ready")
       settings_file=$(mktemp "${TMPDIR:-/tmp}/lyricanto-settings.XXXXXX")
-      printf '{"rewardServerOrigin": "%s", "songStoreBaseUrl": "%s", "caFile": "%s"}\n' \
-        "$origin" "$songs" "$ca" >"$settings_file"
+      write_devserver_settings "$settings_file"
       set -- --settings "$settings_file" "$@"
       echo "The game plays against $origin." >&2
     fi

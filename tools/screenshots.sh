@@ -30,30 +30,21 @@ for tool in jq python3 curl; do
 done
 mkdir -p "$out"
 
+# shellcheck source=devserver-lib.sh
+source "$root/tools/devserver-lib.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/lyricanto-shots.XXXXXX")
-server_pid=
 finish() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  stop_devserver
   rm -rf "$work"
 }
 trap finish EXIT
 
 # The test hooks let a shot have the player robbed (the revenge tab).
-"$server" --state-dir "$work/server" --port 0 --seed 1 --test-hooks >"$work/server.out" 2>"$work/server.log" &
-server_pid=$!
-for _ in $(seq 150); do
-  grep -q '^ready ' "$work/server.out" && break
-  kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log" >&2; exit 1; }
-  sleep 0.1
-done
-ready=$(grep -m1 '^ready ' "$work/server.out") || { echo "the dev server gave no ready line" >&2; exit 1; }
-origin=$(sed -n 's/.*origin=\([^ ]*\).*/\1/p' <<<"$ready")
-ca=$(sed -n 's/.*ca=\(.*\)$/\1/p' <<<"$ready")
-jq -n --arg o "$origin" --arg ca "$ca" \
-  '{rewardServerOrigin: $o, songStoreBaseUrl: ($o + "/songs/"), caFile: $ca}' >"$work/settings.json"
+start_devserver "$server" "$work/server.log" --state-dir "$work/server" --port 0 --seed 1 --test-hooks ||
+  exit 1
+origin=$devserver_origin
+ca=$devserver_ca
+write_devserver_settings "$work/settings.json"
 
 NOW=2026-03-02T10:00:00
 runs=0
